@@ -1,0 +1,4 @@
+#include "catalogs/catalog_rows.h"
+
+#include <gtest/gtest.h>
+TEST(Catalog, Placeholder) {}

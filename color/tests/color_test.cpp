@@ -1,0 +1,4 @@
+#include "color/color.h"
+
+#include <gtest/gtest.h>
+TEST(Color, Placeholder) {}
