@@ -10,6 +10,7 @@
 
 #include "color/color.h"
 #include "speech/speech_service.h"
+#include "starfield/star_field.h"
 
 class QImage;
 class QMimeData;
@@ -74,6 +75,7 @@ struct Services {
     ColorPicker& picker;
     PreferencesFolder& preferences;
     DragStarter& drag;
+    RandomSource random = MakeSystemRandom();  // 0 <= r < 1, for the star colours
 };
 
 }  // namespace tintbook

@@ -1,0 +1,194 @@
+#include "app/controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace tintbook {
+
+namespace {
+const Color kLight = RGB(0xEE, 0xEE, 0xEE);
+const Color kShade = RGB(0x88, 0x88, 0x88);
+}  // namespace
+
+QColor ToQColor(Color c) { return QColor(c.red, c.green, c.blue); }
+
+Color FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+
+QFont UiFont(Face face, int pixelSize, bool bold) {
+    QFont font;
+    switch (face) {
+        case Face::Mono:
+            font.setFamily(QStringLiteral("Osaka−等幅"));
+            break;
+        case Face::Proportional:
+            font.setFamily(QStringLiteral("Osaka"));
+            break;
+        case Face::System:
+            break;
+    }
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+// The content area: the top widget below the window itself (below the menu bar).
+static QWidget* ContentRoot(QWidget* w) {
+    while (w->parentWidget() && !w->parentWidget()->isWindow()) w = w->parentWidget();
+    return w;
+}
+
+void PlaceAt(QWidget* control, const Rect& windowRect) {
+    QWidget* parent = control->parentWidget();
+    const QPoint origin = parent->mapTo(ContentRoot(parent), QPoint(0, 0));
+    control->setGeometry(ToQRect(windowRect).translated(-origin));
+}
+
+void PressableWidget::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (onPress && onPress(p.x(), p.y())) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void PressableWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (onRelease) onRelease();
+    event->accept();
+}
+
+Swatch::Swatch(QWidget* parent, Color fill, int borderWidth)
+    : PressableWidget(parent), fill_(fill), borderWidth_(borderWidth) {}
+
+void Swatch::setFill(Color c) {
+    if (c == fill_) return;
+    fill_ = c;
+    update();
+}
+
+void Swatch::setBorders(Color topLeft, Color bottomRight) {
+    topLeft_ = topLeft;
+    bottomRight_ = bottomRight;
+    update();
+}
+
+void Swatch::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int w = width();
+    const int h = height();
+    const int b = borderWidth_;
+    p.fillRect(rect(), ToQColor(fill_));
+    const QColor tl = ToQColor(topLeft_);
+    const QColor br = ToQColor(bottomRight_);
+    for (int i = 0; i < b; ++i) {
+        p.fillRect(i, i, w - 2 * i, 1, tl);          // top
+        p.fillRect(i, i, 1, h - 2 * i, tl);          // left
+        p.fillRect(i, h - 1 - i, w - 2 * i, 1, br);  // bottom
+        p.fillRect(w - 1 - i, i, 1, h - 2 * i, br);  // right
+    }
+}
+
+void SetRaised(Swatch* s) { s->setBorders(kLight, kShade); }
+
+void SetMarked(Swatch* s) { s->setBorders(kShade, kLight); }
+
+bool IsMarked(const Swatch* s) {
+    return s->topLeftColor() == kShade && s->bottomRightColor() == kLight;
+}
+
+RoundRect::RoundRect(QWidget* parent, Color fill, Color border, int cornerOval)
+    : PressableWidget(parent), fill_(fill), border_(border), cornerOval_(cornerOval) {}
+
+void RoundRect::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ToQColor(border_), 1));
+    p.setBrush(ToQColor(fill_));
+    const qreal radius = cornerOval_ / 2.0;
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+void Canvas::setBackdrop(const QImage& picture) {
+    backdrop_ = picture;
+    update();
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+    if (backdrop_.isNull()) return;
+    QPainter p(this);
+    p.drawImage(0, 0, backdrop_);
+}
+
+Label::Label(QWidget* parent, const QString& text, const QFont& font) : QLabel(text, parent) {
+    setFont(font);
+    setTextColor(color_);
+}
+
+void Label::setTextColor(Color c) {
+    color_ = c;
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, ToQColor(c));
+    setPalette(pal);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (onPress) onPress(p.x(), p.y());
+    event->accept();
+}
+
+LineColumn::LineColumn(QWidget* parent, const QString& text, const QFont& font, int pitch)
+    : Label(parent, text, font), pitch_(pitch) {}
+
+void LineColumn::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(ToQColor(textColor()));
+    const QStringList lines = text().split(QLatin1Char('\r'));
+    const int ascent = QFontMetrics(font()).ascent();
+    for (int i = 0; i < lines.size(); ++i) {
+        p.drawText(0, i * pitch_ + ascent, lines[i]);
+    }
+}
+
+Line::Line(QWidget* parent, int x1, int x2, int y, int width) : PressableWidget(parent), width_(width) {
+    // The control's box holds the whole pen; the line runs along its middle.
+    const int half = (width + 1) / 2 + 1;
+    PlaceAt(this, Rect{x1, y - half, x2 - x1 + 1, 2 * half});
+}
+
+void Line::setColor(Color c) {
+    color_ = c;
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int top = height() / 2 - width_ / 2;
+    p.fillRect(0, top, width(), width_, ToQColor(color_));
+}
+
+ModeTimer::ModeTimer(QObject* parent, int periodMs, int mode, std::function<void()> action)
+    : QObject(parent) {
+    timer_.setInterval(periodMs);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this, action = std::move(action)] {
+        if (mode_ == 1) mode_ = 0;
+        action();
+    });
+    setMode(mode);
+}
+
+void ModeTimer::setMode(int mode) {
+    mode_ = mode;
+    if (mode == 0) {
+        timer_.stop();
+        return;
+    }
+    timer_.setSingleShot(mode == 1);
+    timer_.start();
+}
+
+}  // namespace tintbook

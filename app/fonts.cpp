@@ -1,0 +1,28 @@
+#include "app/fonts.h"
+
+#include <cstdio>
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace tintbook {
+
+void InstallFontSubstitutions() {
+    struct Mapping {
+        const char* name;
+        const char* family;
+    };
+    static constexpr Mapping kMappings[] = {{"Osaka−等幅", "IPAGothic"}, {"Osaka", "IPAPGothic"}};
+    const QStringList installed = QFontDatabase::families();
+    for (const Mapping& m : kMappings) {
+        const QString family = QString::fromUtf8(m.family);
+        QFont::insertSubstitution(QString::fromUtf8(m.name), family);
+        if (!installed.contains(family)) {
+            std::fprintf(stderr, "tintbook: font %s not installed; Japanese text may not show\n",
+                         m.family);
+        }
+    }
+}
+
+}  // namespace tintbook

@@ -1,0 +1,147 @@
+// MW, the main window. The program's state lives here and in its controls; each room of the
+// program (catalogs/, workbench/, palette/, sampler/, speech/, starfield/) adds its controls
+// and handlers to this class in its own source files.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include <QMainWindow>
+#include <QString>
+
+#include "app/controls.h"
+#include "app/picture.h"
+#include "app/services.h"
+#include "app/tab_panel.h"
+#include "catalogs/catalog_rows.h"
+#include "starfield/star_view.h"
+
+class QAction;
+class QGroupBox;
+class QLineEdit;
+class QMimeData;
+class QPushButton;
+class QRadioButton;
+
+namespace tintbook {
+
+class MW : public QMainWindow {
+public:
+    explicit MW(Services services);
+
+    // The window's open handler: runs once, after every control's open handler.
+    void Open();
+
+    // --- properties --------------------------------------------------------------------
+    Color selectColor;                 // the colour picked last
+    std::array<int, 6> cIndex{};       // marked swatch of CRA, ERA, JRA, WRA, MRA
+    int XX = 0;                        // press on the bare background
+    int YY = 0;
+    Picture MixPicture;                // carrier of every colour drag
+
+    Color backColor() const;
+    void setBackColor(Color c);
+
+    // --- controls of the shell ---------------------------------------------------------
+    QWidget* content = nullptr;  // the 800 x 785 content area
+    RoundRect* RRBack = nullptr;
+    TabPanel* PP = nullptr;
+    std::array<Canvas*, 3> BCV{};
+    QAction* FileQuit = nullptr;
+    QAction* EditUndo = nullptr;
+    QAction* EditCut = nullptr;
+    QAction* EditCopy = nullptr;
+    QAction* EditPaste = nullptr;
+    QAction* EditClear = nullptr;
+
+    // --- catalogs ----------------------------------------------------------------------
+    std::vector<Swatch*> CRA, ERA, JRA, WRA;  // WRA 0 is the hidden template of the grid
+    std::array<Label*, 30> CST{};             // label columns of page 1 (0-17), page 4 after
+    std::array<Label*, 8> EST{};
+    std::array<Label*, 8> JST{};
+    std::array<Label*, 14> ST{};
+    std::array<Label*, 8> STTitle{};
+    QString JColorNameST;  // the phoneme strings of JRA, joined by ","
+
+    // --- preview -----------------------------------------------------------------------
+    QGroupBox* GB = nullptr;
+    std::array<QRadioButton*, 3> RB{};
+    std::array<QLineEdit*, 3> EF{};
+    std::array<Label*, 3> HSt{};
+    std::array<Label*, 4> SST{};
+    std::array<Line*, 3> Ln{};
+    QPushButton* BBPicker = nullptr;
+
+    // --- palette -----------------------------------------------------------------------
+    Swatch* MixRA = nullptr;
+
+    // --- handlers of the shell ---------------------------------------------------------
+    bool MouseDown(int X, int Y);
+    void MouseDrag(int X, int Y);
+    bool EditCopy_Action();
+    bool RRBack_MouseDown(int x, int y);
+    void PP_Change();
+    bool BCV_MouseDown(int index, int x, int y);
+    void ResetRA();
+    void PrefFile(const QString& mode);
+
+    // --- catalogs and preview ----------------------------------------------------------
+    void PP_Open();
+    bool CRA_MouseDown(int index, int x, int y);
+    bool ERA_MouseDown(int index, int x, int y);
+    bool JRA_MouseDown(int index, int x, int y);
+    bool WRA_MouseDown(int index, int x, int y);
+    void RB_Action(int index);
+    bool SST_MouseDown(int index, int x, int y);
+    bool Ln_MouseDown(int index, int x, int y);
+    void BBPicker_Action();
+    void StartColorDrag(Swatch* source);
+    void SetPreviewColor(const QString& name);
+    QString PM0(int k) const;
+    QString PM1(int k) const;
+    QString PM2(int k) const;
+    QString SpeakPM0(int k) const;
+    QString SpeakPM1(int k) const;
+
+    // --- palette -----------------------------------------------------------------------
+    void MixRA_Open();
+
+    // --- workbench ---------------------------------------------------------------------
+    void SetColorCV();
+
+    // --- corner view -------------------------------------------------------------------
+    DCV* VCV = nullptr;
+    ModeTimer* TM0 = nullptr;  // star animation
+    ModeTimer* TM1 = nullptr;  // colour cycling
+    std::vector<Vector3D> mStars;
+    std::vector<Color> mStarsColor;
+    Picture mPic;
+    Color VCVColor;
+    LinePattern pattern;  // `current` and `colorX` of the line pattern
+    void VCV_Open();
+    void TM0_Action();
+    void TM1_Action();
+    void SwitchCornerAnimation();  // the corner button BCV(1)
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildShell();
+    void BuildCatalogPages();
+    void BuildPreview();
+    void BuildPalette();
+    void BuildCornerView();
+    void SelectTarget(int index);
+    bool PickSwatch(std::vector<Swatch*>& family, int slot, int index, const QString& name,
+                    const std::string& speech);
+
+    Services services_;
+    bool draggingWindow_ = false;
+};
+
+}  // namespace tintbook

@@ -1,0 +1,53 @@
+#include "app/real_services.h"
+
+#include <QColorDialog>
+#include <QCursor>
+#include <QDrag>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPixmap>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace tintbook {
+
+Modifiers QtKeyboardState::current() {
+    // Asked of the window system, so it is right in timer ticks and outside our window too.
+    const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
+    return {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::AltModifier),
+            m.testFlag(Qt::ControlModifier)};
+}
+
+QPoint QtScreenProbe::cursorPosition() { return QCursor::pos(); }
+
+Color QtScreenProbe::pixelAt(QPoint p) {
+    QScreen* screen = QGuiApplication::screenAt(p);
+    if (!screen) return Color{};
+    const QPoint local = p - screen->geometry().topLeft();
+    const QImage pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
+    if (pixel.isNull()) return Color{};
+    const QColor c = pixel.pixelColor(0, 0);
+    return RGB(c.red(), c.green(), c.blue());
+}
+
+std::optional<Color> DialogColorPicker::pick(const QString& prompt, Color initial) {
+    const QColor chosen =
+        QColorDialog::getColor(QColor(initial.red, initial.green, initial.blue), nullptr, prompt);
+    if (!chosen.isValid()) return std::nullopt;
+    return RGB(chosen.red(), chosen.green(), chosen.blue());
+}
+
+QString XdgPreferencesFolder::path() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+void QtDragStarter::start(QWidget* source, QMimeData* data, const QImage& picture) {
+    auto* drag = new QDrag(source);
+    drag->setMimeData(data);
+    drag->setPixmap(QPixmap::fromImage(picture).scaled(source->size()));
+    drag->setHotSpot(QPoint(source->width() / 2, source->height() / 2));
+    drag->exec(Qt::CopyAction);
+}
+
+}  // namespace tintbook

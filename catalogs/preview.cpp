@@ -1,0 +1,99 @@
+// The preview at the top of the window: the target choice, the names and codes of the three
+// targets, the sample texts and lines, and the colour picker button.
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/main_window.h"
+
+namespace tintbook {
+
+namespace {
+
+struct SampleText {
+    Rect rect;
+    const char* text;
+    int pixelSize;
+    bool bold;
+    bool italicUnderlined;
+};
+
+constexpr std::array<SampleText, 4> kSampleTexts{{
+    {{305, 35, 150, 20}, " インターネット", 14, false, false},
+    {{299, 78, 150, 20}, "ホームページ作成", 18, false, true},
+    {{292, 130, 168, 20}, "サンプルカラー", 24, true, false},
+    {{212, 754, 90, 20}, "メモリーカラー", 12, false, false},
+}};
+
+struct SampleLine {
+    int x1, x2, y, width;
+};
+constexpr std::array<SampleLine, 3> kSampleLines{{
+    {475, 595, 43, 1},
+    {475, 594, 94, 2},
+    {475, 595, 140, 4},
+}};
+
+constexpr std::array<Rect, 3> kTargetButtons{{{38, 34, 49, 23}, {38, 56, 54, 23}, {38, 78, 60, 23}}};
+constexpr std::array<const char*, 3> kTargetCaptions{"背景", "文字", "ライン"};
+constexpr std::array<const char*, 3> kStartNames{"ホワイト", "ブラック", "ブラック"};
+constexpr std::array<const char*, 3> kStartCodes{"FFFFFF", "000000", "000000"};
+
+}  // namespace
+
+void MW::BuildPreview() {
+    GB = new QGroupBox(QStringLiteral("選択"), content);
+    GB->setFont(UiFont(Face::Mono, 12));
+    PlaceAt(GB, {34, 16, 65, 90});
+
+    auto* targets = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        RB[i] = new QRadioButton(QString::fromUtf8(kTargetCaptions[i]), content);
+        RB[i]->setFont(UiFont(Face::Mono, 12));
+        PlaceAt(RB[i], kTargetButtons[i]);
+        targets->addButton(RB[i], i);
+        // Only the user's own choice speaks; choosing a target from the program stays quiet.
+        connect(RB[i], &QRadioButton::clicked, this, [this, i] { RB_Action(i); });
+    }
+    RB[0]->setChecked(true);
+
+    for (int i = 0; i < 3; ++i) {
+        EF[i] = new QLineEdit(QString::fromUtf8(kStartNames[i]), content);
+        EF[i]->setFont(UiFont(Face::Proportional, 14, true));
+        EF[i]->setReadOnly(true);
+        EF[i]->setAlignment(Qt::AlignCenter);
+        EF[i]->setTextMargins(0, 0, 0, 0);
+        EF[i]->setStyleSheet(QStringLiteral(
+            "QLineEdit { color: black; background: white; border: 1px solid #7a7a7a; padding: 0; }"));
+        PlaceAt(EF[i], {102, 34 + 23 * i, 130, 20});
+
+        HSt[i] = new Label(content, QString::fromUtf8(kStartCodes[i]), UiFont(Face::Mono, 14));
+        PlaceAt(HSt[i], {235, 35 + 23 * i, 50, 20});
+    }
+
+    for (int i = 0; i < 4; ++i) {
+        const SampleText& t = kSampleTexts[std::size_t(i)];
+        QFont font = UiFont(Face::Mono, t.pixelSize, t.bold);
+        font.setItalic(t.italicUnderlined);
+        font.setUnderline(t.italicUnderlined);
+        SST[i] = new Label(content, QString::fromUtf8(t.text), font);
+        SST[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        PlaceAt(SST[i], t.rect);
+        SST[i]->onPress = [this, i](int x, int y) { return SST_MouseDown(i, x, y); };
+    }
+
+    for (int i = 0; i < 3; ++i) {
+        const SampleLine& l = kSampleLines[std::size_t(i)];
+        Ln[i] = new Line(content, l.x1, l.x2, l.y, l.width);
+        Ln[i]->onPress = [this, i](int x, int y) { return Ln_MouseDown(i, x, y); };
+    }
+
+    BBPicker = new QPushButton(QStringLiteral("Picker"), content);
+    BBPicker->setFont(UiFont(Face::System, 13));
+    PlaceAt(BBPicker, {36, 118, 60, 35});
+    connect(BBPicker, &QPushButton::clicked, this, [this] { BBPicker_Action(); });
+}
+
+}  // namespace tintbook

@@ -1,0 +1,102 @@
+// Fake platform services for the window tests: they record what the window asked of them
+// and answer what the test set up.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QImage>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+#include "app/main_window.h"
+#include "app/services.h"
+
+namespace tintbook::testing {
+
+struct Spoken {
+    std::string text;
+    std::string voice;
+    friend bool operator==(const Spoken&, const Spoken&) = default;
+};
+
+class FakeSpeech : public SpeechService {
+public:
+    void speak(const std::string& text, const std::string& voice) override {
+        spoken.push_back({text, voice});
+    }
+    std::vector<Spoken> spoken;
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const Spoken& s : spoken) out.push_back(s.text);
+        return out;
+    }
+};
+
+class FakeSound : public SoundPlayer {
+public:
+    void play(int soundId) override { played.push_back(soundId); }
+    std::vector<int> played;
+};
+
+class FakeScreen : public ScreenProbe {
+public:
+    QPoint cursorPosition() override { return cursor; }
+    Color pixelAt(QPoint) override { return pixel; }
+    QPoint cursor;
+    Color pixel;
+};
+
+class FakeKeyboard : public KeyboardState {
+public:
+    Modifiers current() override { return held; }
+    Modifiers held;
+};
+
+class FakePicker : public ColorPicker {
+public:
+    std::optional<Color> pick(const QString& prompt, Color initial) override {
+        prompts.push_back(prompt);
+        initials.push_back(initial);
+        return answer;
+    }
+    std::optional<Color> answer;
+    std::vector<QString> prompts;
+    std::vector<Color> initials;
+};
+
+class FakePreferencesFolder : public PreferencesFolder {
+public:
+    QString path() override { return dir.path(); }
+    QTemporaryDir dir;
+};
+
+// Keeps what a drag would have carried, so a test can drop it where it likes.
+class FakeDrag : public DragStarter {
+public:
+    void start(QWidget* source, QMimeData* data, const QImage&) override {
+        sources.push_back(source);
+        last.reset(data);
+    }
+    std::vector<QWidget*> sources;
+    std::unique_ptr<QMimeData> last;
+};
+
+// A window built with fakes, opened as the program opens it.
+struct FakeWindow {
+    FakeSpeech speech;
+    FakeSound sound;
+    FakeScreen screen;
+    FakeKeyboard keyboard;
+    FakePicker picker;
+    FakePreferencesFolder preferences;
+    FakeDrag drag;
+    MW window{{speech, sound, screen, keyboard, picker, preferences, drag}};
+
+    FakeWindow() { window.Open(); }
+};
+
+}  // namespace tintbook::testing
