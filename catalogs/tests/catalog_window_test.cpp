@@ -1,8 +1,8 @@
 // Picking catalog swatches in the real window, with fake services.
-#include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -17,22 +17,231 @@ class Picking : public ::testing::Test {
 protected:
     FakeWindow f;
     MW& w = f.window;
+
+    std::vector<Swatch*>& family(char name) {
+        switch (name) {
+            case 'C': return w.CRA;
+            case 'E': return w.ERA;
+            case 'J': return w.JRA;
+            default: return w.WRA;
+        }
+    }
+    int markedCount() {
+        int n = 0;
+        for (char name : {'C', 'E', 'J', 'W'}) {
+            for (Swatch* s : family(name)) n += IsMarked(s);
+        }
+        return n;
+    }
 };
 
-TEST_F(Picking, PageOneSwatchWithTextTargetColoursTheSampleTexts) {
+TEST_F(Picking, APickShowsNameCodeAndColourOnTheChosenTargetAndSpeaks) {
+    struct Row {
+        const char* name;
+        char family;
+        int index;
+        int target;
+        const char* shown;
+        const char* code;
+        std::vector<std::string> spoken;
+    };
+    const Row rows[] = {
+        {"web name, text", 'C', 39, 1, "濃石板灰色", "2F4F4F", {"Dark Slate Gray"}},
+        {"web name with a star", 'C', 63, 0, "淡石板青", "8470FF", {"light Slate blue"}},
+        {"JIS English, background", 'E', 0, 0, "ローズピンク", "EE8EA0", {"Rose Pink"}},
+        {"standard 16", 'E', 122, 2, "ブラック", "000000", {"Black"}},
+        {"JIS Japanese, line", 'J', 0, 2, "鴇色", "FA9CB8", {"[[inpt PHON]]~tAOkIYIYlOW"}},
+        {"Olympic", 'J', 158, 1, "赤", "FF0000", {"[[inpt PHON]]~AAkAA"}},
+        {"web-safe says nothing", 'W', 216, 0, "WebColor", "FFFFFF", {}},
+    };
+    for (const Row& r : rows) {
+        FakeWindow fresh;
+        MW& win = fresh.window;
+        win.RB[std::size_t(r.target)]->setChecked(true);
+        const bool taken = r.family == 'C'   ? win.CRA_MouseDown(r.index, 0, 0)
+                           : r.family == 'E' ? win.ERA_MouseDown(r.index, 0, 0)
+                           : r.family == 'J' ? win.JRA_MouseDown(r.index, 0, 0)
+                                             : win.WRA_MouseDown(r.index, 0, 0);
+        EXPECT_TRUE(taken) << r.name;
+        const Color expected = ColorFromCode(r.code);
+        EXPECT_EQ(win.selectColor, expected) << r.name;
+        EXPECT_EQ(win.EF[std::size_t(r.target)]->text(), QString::fromUtf8(r.shown)) << r.name;
+        EXPECT_EQ(win.HSt[std::size_t(r.target)]->text(), QString::fromUtf8(r.code)) << r.name;
+        EXPECT_EQ(win.MixRA->fill(), expected) << r.name;
+        EXPECT_EQ(fresh.speech.texts(), r.spoken) << r.name;
+        for (int other = 0; other < 3; ++other) {
+            if (other == r.target) continue;
+            EXPECT_EQ(win.EF[std::size_t(other)]->text(),
+                      QString::fromUtf8(other == 0 ? "ホワイト" : "ブラック"))
+                << r.name;
+        }
+    }
+}
+
+TEST_F(Picking, TextTargetColoursTheThreeSampleTextsButNotTheMemoryCaption) {
     w.RB[1]->setChecked(true);
-    EXPECT_TRUE(w.CRA_MouseDown(39, 0, 0));
-    const Color slate = RGB(0x2F, 0x4F, 0x4F);
-    EXPECT_EQ(w.selectColor, slate);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(w.SST[i]->textColor(), slate);
+    w.CRA_MouseDown(39, 0, 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(w.SST[i]->textColor(), RGB(0x2F, 0x4F, 0x4F));
     EXPECT_EQ(w.SST[3]->textColor(), RGB(0, 0, 0));
-    EXPECT_EQ(w.EF[1]->text(), QStringLiteral("濃石板灰色"));
-    EXPECT_EQ(w.HSt[1]->text(), QStringLiteral("2F4F4F"));
-    EXPECT_EQ(w.MixRA->fill(), slate);
     EXPECT_EQ(w.backColor(), RGB(255, 255, 255));
-    EXPECT_EQ(w.EF[0]->text(), QStringLiteral("ホワイト"));
+    EXPECT_EQ(w.Ln[0]->color(), RGB(0, 0, 0));
+}
+
+TEST_F(Picking, OneMarkIsSharedByAllPages) {
+    w.CRA_MouseDown(5, 0, 0);
+    EXPECT_TRUE(IsMarked(w.CRA[5]));
+    w.ERA_MouseDown(7, 0, 0);
+    EXPECT_FALSE(IsMarked(w.CRA[5]));
+    EXPECT_TRUE(IsMarked(w.ERA[7]));
+    w.WRA_MouseDown(40, 0, 0);
+    w.JRA_MouseDown(3, 0, 0);
+    EXPECT_TRUE(IsMarked(w.JRA[3]));
+    EXPECT_EQ(markedCount(), 1);
+    EXPECT_EQ(w.cIndex[0], 5);
+    EXPECT_EQ(w.cIndex[1], 7);
+    EXPECT_EQ(w.cIndex[2], 3);
+    EXPECT_EQ(w.cIndex[3], 40);
+}
+
+TEST_F(Picking, TheSameSwatchTwiceEndsRaisedButIsAppliedAgain) {
+    w.CRA_MouseDown(12, 0, 0);
+    w.setBackColor(RGB(1, 2, 3));
+    w.CRA_MouseDown(12, 0, 0);
+    EXPECT_FALSE(IsMarked(w.CRA[12]));
+    EXPECT_EQ(w.backColor(), ColorFromCode("FFF5EE"));
+    EXPECT_EQ(f.speech.texts().size(), 2u);
+}
+
+TEST_F(Picking, TheFirstPickOfBeigeAfterStartEndsRaised) {
+    EXPECT_EQ(w.cIndex[0], 141);
+    w.CRA_MouseDown(141, 0, 0);
+    EXPECT_FALSE(IsMarked(w.CRA[141]));
+    EXPECT_EQ(markedCount(), 0);
+}
+
+TEST_F(Picking, ShiftClickDragsTheColourAndChangesNothingElse) {
+    w.CRA_MouseDown(39, 0, 0);
+    f.speech.spoken.clear();
+    f.keyboard.held.shift = true;
+    EXPECT_FALSE(w.ERA_MouseDown(0, 0, 0));
+    EXPECT_FALSE(IsMarked(w.ERA[0]));
     EXPECT_TRUE(IsMarked(w.CRA[39]));
-    EXPECT_EQ(f.speech.texts(), std::vector<std::string>{"Dark Slate Gray"});
+    EXPECT_EQ(w.selectColor, RGB(0x2F, 0x4F, 0x4F));
+    EXPECT_EQ(w.HSt[0]->text(), QStringLiteral("2F4F4F"));
+    EXPECT_TRUE(f.speech.spoken.empty());
+
+    ASSERT_EQ(f.drag.sources, std::vector<QWidget*>{w.ERA[0]});
+    EXPECT_EQ(w.MixPicture.penColor, ColorFromCode("EE8EA0"));
+    const QMimeData& payload = *f.drag.last;
+    EXPECT_TRUE(payload.hasImage());
+    EXPECT_EQ(qvariant_cast<QColor>(payload.colorData()), QColor(0xEE, 0x8E, 0xA0));
+    EXPECT_EQ(payload.text(), QStringLiteral("EE8EA0"));
+}
+
+TEST_F(Picking, ARealClickReachesTheHandler) {
+    w.show();
+    QTest::mouseClick(w.CRA[96], Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w.selectColor, RGB(0xFF, 0xA5, 0x00));
+    EXPECT_EQ(f.speech.texts(), std::vector<std::string>{"Orange"});
+}
+
+TEST_F(Picking, SampleTextsAndLinesChooseTheirTargetQuietly) {
+    struct Row {
+        const char* name;
+        std::function<bool(MW&)> press;
+        int target;
+    };
+    const Row rows[] = {
+        {"sample text", [](MW& m) { return m.SST_MouseDown(2, 0, 0); }, 1},
+        {"memory caption", [](MW& m) { return m.SST_MouseDown(3, 0, 0); }, 1},
+        {"sample line", [](MW& m) { return m.Ln_MouseDown(1, 0, 0); }, 2},
+    };
+    for (const Row& r : rows) {
+        w.RB[0]->setChecked(true);
+        EXPECT_TRUE(r.press(w)) << r.name;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(w.RB[i]->isChecked(), i == r.target) << r.name;
+    }
+    EXPECT_TRUE(f.speech.spoken.empty());
+}
+
+TEST_F(Picking, ChoosingATargetButtonSpeaksItsWord) {
+    w.show();
+    QTest::mouseClick(w.RB[2], Qt::LeftButton);
+    QTest::mouseClick(w.RB[1], Qt::LeftButton);
+    QTest::mouseClick(w.RB[0], Qt::LeftButton);
+    EXPECT_EQ(f.speech.texts(), (std::vector<std::string>{"Line", "Text", "BackGround"}));
+    EXPECT_TRUE(w.RB[0]->isChecked());
+}
+
+TEST_F(Picking, ThePickerStartsFromTheSelectionAndAppliesItsChoice) {
+    w.CRA_MouseDown(39, 0, 0);
+    f.speech.spoken.clear();
+
+    w.BBPicker_Action();  // cancelled
+    EXPECT_EQ(f.picker.prompts, std::vector<QString>{QStringLiteral("カラーの選択")});
+    EXPECT_EQ(f.picker.initials, std::vector<Color>{RGB(0x2F, 0x4F, 0x4F)});
+    EXPECT_TRUE(IsMarked(w.CRA[39]));
+    EXPECT_EQ(w.EF[0]->text(), QStringLiteral("濃石板灰色"));
+
+    f.picker.answer = RGB(0x12, 0x34, 0x56);
+    w.BBPicker_Action();
+    EXPECT_EQ(w.selectColor, RGB(0x12, 0x34, 0x56));
+    EXPECT_EQ(w.EF[0]->text(), QStringLiteral("PikerSelectColor"));
+    EXPECT_EQ(w.HSt[0]->text(), QStringLiteral("123456"));
+    EXPECT_EQ(w.backColor(), RGB(0x12, 0x34, 0x56));
+    EXPECT_EQ(markedCount(), 0);
+    EXPECT_EQ(w.MixRA->fill(), RGB(0x2F, 0x4F, 0x4F)) << "the picker does not fill the well";
+    EXPECT_TRUE(f.speech.spoken.empty());
+}
+
+TEST_F(Picking, TheWebSafeGridIsBuiltFromItsHiddenTemplate) {
+    ASSERT_EQ(w.WRA.size(), 217u);
+    EXPECT_TRUE(w.WRA[0]->isHidden());
+    struct Row {
+        int index;
+        const char* code;
+        int left, top;
+    };
+    const Row rows[] = {
+        {1, "000000", 83, 658},   {6, "0000FF", 163, 658}, {36, "00FFFF", 643, 658},
+        {37, "330000", 83, 668},  {216, "FFFFFF", 643, 708}, {100, "66CC99", 515, 678},
+    };
+    for (const Row& r : rows) {
+        Swatch* s = w.WRA[std::size_t(r.index)];
+        EXPECT_EQ(CodeText(s->fill()), r.code) << r.index;
+        EXPECT_EQ(s->mapTo(w.content, QPoint(0, 0)), QPoint(r.left, r.top)) << r.index;
+        EXPECT_EQ(s->size(), QSize(16, 10)) << r.index;
+        EXPECT_FALSE(s->isHidden()) << r.index;
+    }
+}
+
+TEST_F(Picking, SwatchesStandAtTheirRowPositionsWithTheirStartingEdges) {
+    for (std::size_t k = 0; k < w.CRA.size(); ++k) {
+        const CatalogRow& row = kWebColorRows[k];
+        EXPECT_EQ(w.CRA[k]->geometry().size(), QSize(20, 11));
+        EXPECT_EQ(w.CRA[k]->mapTo(w.content, QPoint(0, 0)), QPoint(row.left, row.top)) << k;
+        const bool lighter = k == 21 || (k >= 33 && k <= 72);
+        EXPECT_EQ(w.CRA[k]->bottomRightColor(), lighter ? RGB(0x88, 0x88, 0x88) : RGB(0x77, 0x77, 0x77))
+            << k;
+    }
+    EXPECT_EQ(w.ERA[137]->mapTo(w.content, QPoint(0, 0)), QPoint(643, 725));
+    EXPECT_EQ(w.JRA[147]->mapTo(w.content, QPoint(0, 0)), QPoint(180, 711));
+}
+
+TEST_F(Picking, PhonemeStoreHoldsOneFieldPerJapaneseSwatch) {
+    const QStringList fields = w.JColorNameST.split(QLatin1Char(','));
+    ASSERT_EQ(fields.size(), 159);
+    EXPECT_EQ(fields.first(), QStringLiteral("tAOkIYIYlOW"));
+    EXPECT_EQ(fields.last(), QStringLiteral("AAkAA"));
+    EXPECT_EQ(fields[149], fields[154]) << "rainbow and Olympic blue";
+}
+
+TEST_F(Picking, LabelColumnsPutEachLineBesideItsSwatch) {
+    EXPECT_EQ(w.CST[1]->text().split(QLatin1Char('\r')).size(), 9);
+    EXPECT_EQ(w.CST[6]->text().split(QLatin1Char('\r'))[63 - 52], QStringLiteral("LightSlateBlue*"));
+    EXPECT_EQ(w.CST[7]->text().split(QLatin1Char('\r'))[63 - 52], QStringLiteral("8470ff"));
+    EXPECT_EQ(w.JST[1]->text().split(QLatin1Char('\r')).first(), QStringLiteral("ときいろ"));
+    EXPECT_EQ(w.EST[7]->text().split(QLatin1Char('\r')).last(), QStringLiteral("Black"));
 }
 
 }  // namespace
