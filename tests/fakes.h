@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QColor>
@@ -97,6 +98,11 @@ struct FakeWindow {
     MW window{{speech, sound, screen, keyboard, picker, preferences, drag}};
 
     FakeWindow() { window.Open(); }
+    // With a fixed random source the star and pattern colours are known in advance.
+    explicit FakeWindow(RandomSource random)
+        : window{{speech, sound, screen, keyboard, picker, preferences, drag, std::move(random)}} {
+        window.Open();
+    }
 };
 
 }  // namespace tintbook::testing

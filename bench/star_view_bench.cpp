@@ -1,0 +1,43 @@
+// One tick of each corner-view timer, drawn by the real window built with fake services.
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include "app/fonts.h"
+#include "tests/fakes.h"
+
+namespace {
+
+using tintbook::testing::FakeWindow;
+
+// The rotation moves on with every frame, so the depth order changes as it does on screen.
+void BM_StarFrame(benchmark::State& state) {
+    FakeWindow f;
+    for (auto _ : state)
+        f.window.TM0_Action();
+}
+BENCHMARK(BM_StarFrame);
+
+// The pattern bounces back and forth, so the timing covers short and long segments alike.
+void BM_PatternStep(benchmark::State& state) {
+    FakeWindow f;
+    for (auto _ : state)
+        f.window.TM1_Action();
+}
+BENCHMARK(BM_PatternStep);
+
+}  // namespace
+
+// The window needs an application object; without a display it draws off screen.
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tintbook::InstallFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
