@@ -11,6 +11,7 @@ TabPanel::TabPanel(QWidget* parent, const QRect& geometry, const QStringList& ca
     : QWidget(parent), bar_(new QTabBar(this)) {
     setGeometry(geometry);
     bar_->setDrawBase(false);
+    bar_->setExpanding(false);
     for (const QString& caption : captions) {
         bar_->addTab(caption);
         pages_.push_back(new QWidget(this));
@@ -38,8 +39,10 @@ void TabPanel::showOnly(int index) {
 // The panel never changes size, so the pages are laid out once and controls can be placed
 // on them by window coordinates straight away.
 void TabPanel::layoutPages() {
-    const int barHeight = bar_->sizeHint().height();
-    bar_->setGeometry(8, 0, width() - 16, barHeight);
+    // Tabs as wide as their captions, centred over the frame.
+    const QSize bar = bar_->sizeHint();
+    const int barHeight = bar.height();
+    bar_->setGeometry((width() - bar.width()) / 2, 0, bar.width(), barHeight);
     for (QWidget* page : pages_) {
         page->setGeometry(0, barHeight, width(), height() - barHeight);
     }

@@ -1,0 +1,86 @@
+# Shared steps of the end-to-end tests: a private X server, the program with a fresh
+# preferences folder, and ways to press, type and read back what the user would see.
+# Usage: source lib.sh; start_app; ...; the EXIT trap stops everything.
+set -euo pipefail
+
+: "${TINTBOOK:?set TINTBOOK to the program under test}"
+WORK=$(mktemp -d)
+export XDG_CONFIG_HOME="$WORK/config"
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+PIDS=()
+FAILURES=0
+
+cleanup() {
+    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+start_x() {
+    exec {fd}<> <(:)
+    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    PIDS+=($!)
+    local n
+    read -r -t 10 n <&"$fd" || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
+    export DISPLAY=":$n"
+}
+
+# Starts the program and waits for its window; sets WID, and CX, CY: the screen position of
+# the top-left corner of the 800 x 785 content area (below the menu bar).
+start_app() {
+    [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || start_x
+    "$TINTBOOK" >"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+    PIDS+=("$APP_PID")
+    WID=$(xdotool search --sync --onlyvisible --name '^Tintbook\(ColorName&Code\)$' | head -1)
+    sleep 0.5
+    locate_content
+}
+
+locate_content() {
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+    CX=$WX
+    CY=$((WY + WH - 785))
+}
+
+# Presses at a point of the content area, given in window coordinates.
+click() {
+    xdotool mousemove --sync $((CX + $1)) $((CY + $2)) click 1
+    sleep 0.2
+}
+
+key() {
+    xdotool windowfocus --sync "$WID" key --clearmodifiers "$@"
+    sleep 0.2
+}
+
+snap() { import -window root "$WORK/shot.png"; }
+
+# The colour of one pixel of the last snap, as six upper-case hex digits; window coordinates.
+pixel() {
+    convert "$WORK/shot.png" -crop "1x1+$((CX + $1))+$((CY + $2))" -depth 8 txt:- |
+        tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr -d '#' | tr a-f A-F
+}
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+
+check() {  # check NAME EXPECTED ACTUAL
+    if [ "$2" == "$3" ]; then
+        echo "ok: $1"
+    else
+        echo "FAILED: $1: expected '$2', got '$3'"
+        FAILURES=$((FAILURES + 1))
+    fi
+}
+
+finish() {
+    if [ "$FAILURES" -ne 0 ]; then
+        echo "--- program output ---"
+        cat "$WORK/app.log" || true
+        exit 1
+    fi
+}
