@@ -7,8 +7,10 @@
 
 namespace tintbook {
 
-TabPanel::TabPanel(QWidget* parent, const QRect& geometry, const QStringList& captions)
+TabPanel::TabPanel(QWidget* parent, const QRect& geometry, const QStringList& captions,
+                   const QFont& captionFont)
     : QWidget(parent), bar_(new QTabBar(this)) {
+    bar_->setFont(captionFont);
     setGeometry(geometry);
     bar_->setDrawBase(false);
     bar_->setExpanding(false);

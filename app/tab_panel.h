@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include <QFont>
 #include <QStringList>
 #include <QWidget>
 
@@ -14,7 +15,8 @@ namespace tintbook {
 
 class TabPanel : public QWidget {
 public:
-    TabPanel(QWidget* parent, const QRect& geometry, const QStringList& captions);
+    TabPanel(QWidget* parent, const QRect& geometry, const QStringList& captions,
+             const QFont& captionFont);
     QWidget* page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
     int pageCount() const { return static_cast<int>(pages_.size()); }
     int currentPage() const;

@@ -84,3 +84,15 @@ finish() {
         exit 1
     fi
 }
+
+# Whether a colour occurs anywhere in a rectangle of the last snap (window coordinates).
+region_has() {  # region_has HEX LEFT TOP WIDTH HEIGHT
+    convert "$WORK/shot.png" -crop "$4x$5+$((CX + $2))+$((CY + $3))" -depth 8 -unique-colors \
+        txt:- | grep -qi "#$1" && echo yes || echo no
+}
+
+# A fingerprint of a rectangle of the last snap (window coordinates).
+region_sum() {  # region_sum LEFT TOP WIDTH HEIGHT
+    convert "$WORK/shot.png" -crop "$3x$4+$((CX + $1))+$((CY + $2))" -depth 8 rgb:- | md5sum |
+        cut -d' ' -f1
+}
