@@ -1,0 +1,242 @@
+// espeak-ng itself: what it makes of the program's texts, and how the live service behaves on
+// a machine without an audio device and on ALSA's null sink. ctest names the audio set-up of
+// each run in TINTBOOK_TEST_AUDIO; the tests of the other set-up are skipped.
+#include "speech/espeak_speech.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace tintbook {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double kSampleRate = 22050;
+constexpr char kTokiiro[] = "[[inpt PHON]]~tAOkIYIYlOW";
+constexpr std::string_view kCannotSpeak = "tintbook: cannot speak:";
+
+double Seconds(const std::vector<short>& samples) {
+    return double(samples.size()) / kSampleRate;
+}
+
+// How far two lengths of speech are apart, relative to the first.
+double RelativeDifference(const std::vector<short>& a, const std::vector<short>& b) {
+    return std::abs(double(a.size()) - double(b.size())) / double(a.size());
+}
+
+// A text that keeps espeak-ng busy for a good while, even on a sink that plays at once.
+std::string LongText() {
+    std::string text;
+    for (int i = 0; i < 80; ++i)
+        text += "White Smoke, Cochineal Red and Dark Slate Gray. ";
+    return text;
+}
+
+TEST(SynthesizeToMemory, GivesSpeechOfPlausibleLength) {
+    struct Row {
+        const char* name;
+        const char* text;
+        const char* voice;
+        double minSeconds;
+        double maxSeconds;
+    };
+    const Row rows[] = {
+        {"tokiiro as phonemes", kTokiiro, "", 0.4, 1.5},
+        {"tokiiro as phonemes, voice Fred", kTokiiro, "Fred", 0.4, 1.5},
+        {"a longer phoneme name", "[[inpt PHON]]~lIYkyUWUWnEHzUWmIY", "", 0.6, 2.5},
+        {"phonemes with a pause between", "[[inpt PHON]]~tAO.kIY", "", 0.6, 2.0},
+        {"an English name", "White Smoke", "", 0.4, 1.5},
+        {"a slider word", "Satulation", "", 0.3, 1.5},
+        {"nothing", "", "", 0.0, 0.1},
+        {"a phoneme text of codes that all drop", "[[inpt PHON]]~~~", "", 0.0, 0.1},
+    };
+    for (const Row& r : rows) {
+        const double seconds = Seconds(SynthesizeToMemory(r.text, r.voice));
+        EXPECT_GE(seconds, r.minSeconds) << r.name;
+        EXPECT_LE(seconds, r.maxSeconds) << r.name;
+    }
+}
+
+TEST(SynthesizeToMemory, ReadsAPhonemeTextAsSoundsNotAsLetters) {
+    const std::vector<short> phonemes = SynthesizeToMemory(kTokiiro);
+    // The same codes spelt out as a word, and the untranslated text (a leading space hides the
+    // command from the translation).
+    for (const char* asText : {"tAOkIYIYlOW", " [[inpt PHON]]~tAOkIYIYlOW"}) {
+        EXPECT_LT(phonemes.size(), SynthesizeToMemory(asText).size() * 3 / 4) << asText;
+    }
+}
+
+TEST(SynthesizeToMemory, SpeaksInTheVoiceAskedFor) {
+    const std::vector<short> standard = SynthesizeToMemory("White Smoke");
+    // Run to run, espeak-ng's lengths differ by a few samples; voices by several percent.
+    EXPECT_GT(RelativeDifference(standard, SynthesizeToMemory("White Smoke", "Fred")), 0.03);
+    EXPECT_LT(RelativeDifference(standard, SynthesizeToMemory("White Smoke", "Nobody")), 0.01)
+        << "an unknown voice speaks in the default voice";
+    EXPECT_LT(RelativeDifference(standard, SynthesizeToMemory("White Smoke")), 0.01)
+        << "the default voice comes back after another";
+}
+
+TEST(SynthesizeToMemory, CallersOnSeveralThreadsTakeTurns) {
+    const std::vector<short> alone = SynthesizeToMemory(kTokiiro);
+    std::vector<std::future<std::vector<short>>> results;
+    for (int i = 0; i < 4; ++i) {
+        results.push_back(
+            std::async(std::launch::async, [] { return SynthesizeToMemory(kTokiiro); }));
+    }
+    for (auto& result : results)
+        EXPECT_LT(RelativeDifference(alone, result.get()), 0.01);
+}
+
+// Collects what the process writes to standard error: ours, espeak-ng's and ALSA's lines.
+class StderrCapture {
+public:
+    StderrCapture() : file_(std::tmpfile()), saved_(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        dup2(fileno(file_), STDERR_FILENO);
+    }
+    ~StderrCapture() {
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        std::fclose(file_);
+    }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    std::string text() const {
+        std::fflush(stderr);
+        std::string all;
+        char buffer[4096];
+        for (ssize_t n; (n = pread(fileno(file_), buffer, sizeof buffer, off_t(all.size()))) > 0;) {
+            all.append(buffer, std::size_t(n));
+        }
+        return all;
+    }
+
+    int linesSayingCannotSpeak() const {
+        int count = 0;
+        const std::string all = text();
+        for (auto at = all.find(kCannotSpeak); at != std::string::npos;
+             at = all.find(kCannotSpeak, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+
+private:
+    std::FILE* file_;
+    int saved_;
+};
+
+template <typename Condition>
+bool Eventually(Condition condition) {
+    for (auto deadline = std::chrono::steady_clock::now() + 5s;
+         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(10ms)) {
+        if (condition())
+            return true;
+    }
+    return condition();
+}
+
+// Runs `work` on a thread of its own; false when it has not finished within the limit. A thread
+// that hangs is left behind, and the test has failed.
+template <typename Work>
+bool FinishesWithin(std::chrono::milliseconds limit, Work work) {
+    std::packaged_task<void()> task(std::move(work));
+    std::future<void> finished = task.get_future();
+    std::thread(std::move(task)).detach();
+    return finished.wait_for(limit) == std::future_status::ready;
+}
+
+class LiveService : public testing::Test {
+protected:
+    explicit LiveService(std::string_view audio) : audio_(audio) {}
+
+    void SetUp() override {
+        const char* audio = std::getenv("TINTBOOK_TEST_AUDIO");
+        if (audio == nullptr || audio_ != audio)
+            GTEST_SKIP() << "needs the audio set-up " << audio_;
+    }
+
+    StderrCapture standardError_;
+
+private:
+    std::string_view audio_;
+};
+
+class EspeakSpeechWithoutDevice : public LiveService {
+protected:
+    EspeakSpeechWithoutDevice() : LiveService("none") {}
+
+    bool gaveUp() const {
+        return Eventually([this] { return standardError_.linesSayingCannotSpeak() > 0; });
+    }
+};
+
+TEST_F(EspeakSpeechWithoutDevice, SaysOnceWhyItCannotSpeakAndStaysSilent) {
+    {
+        EspeakSpeech speech;
+        speech.speak("White Smoke");
+        ASSERT_TRUE(gaveUp()) << standardError_.text();
+        for (int i = 0; i < 3; ++i)
+            speech.speak(kTokiiro, "Fred");
+        // A service that tried again would fail again within milliseconds for each request.
+        std::this_thread::sleep_for(500ms);
+    }
+    EXPECT_EQ(standardError_.linesSayingCannotSpeak(), 1) << standardError_.text();
+}
+
+TEST_F(EspeakSpeechWithoutDevice, LeavesSynthesisIntoMemoryAsItWas) {
+    const std::vector<short> before = SynthesizeToMemory(kTokiiro);
+    {
+        EspeakSpeech speech;
+        speech.speak(LongText());
+        ASSERT_TRUE(gaveUp()) << standardError_.text();
+    }
+    EXPECT_LT(RelativeDifference(before, SynthesizeToMemory(kTokiiro)), 0.01)
+        << "the failed speech must not run on into the next synthesis";
+}
+
+class EspeakSpeechOnNullSink : public LiveService {
+protected:
+    EspeakSpeechOnNullSink() : LiveService("null-sink") {}
+};
+
+TEST_F(EspeakSpeechOnNullSink, SpeakNeverWaitsForTheSpeechInProgress) {
+    {
+        EspeakSpeech speech;
+        const std::string text = LongText();
+        speech.speak(text);
+        std::this_thread::sleep_for(20ms);  // the worker is speaking by now
+        for (int i = 0; i < 20; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            speech.speak(text);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms) << "request " << i;
+        }
+    }
+    EXPECT_EQ(standardError_.linesSayingCannotSpeak(), 0) << standardError_.text();
+}
+
+TEST_F(EspeakSpeechOnNullSink, IsDestroyedPromptlyWithRequestsWaiting) {
+    auto speech = std::make_unique<EspeakSpeech>();
+    for (int i = 0; i < 100; ++i)
+        speech->speak(LongText());
+    // Speaking them all would take the worker many seconds even on the null sink.
+    EXPECT_TRUE(FinishesWithin(3s, [speech = std::move(speech)]() mutable { speech.reset(); }));
+    EXPECT_EQ(standardError_.linesSayingCannotSpeak(), 0) << standardError_.text();
+}
+
+}  // namespace
+}  // namespace tintbook
