@@ -60,6 +60,14 @@ void PressableWidget::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void Backdrop::setColor(Color c) {
+    if (c == color_) return;
+    color_ = c;
+    update();
+}
+
+void Backdrop::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), ToQColor(color_)); }
+
 Swatch::Swatch(QWidget* parent, Color fill, int borderWidth)
     : PressableWidget(parent), fill_(fill), borderWidth_(borderWidth) {}
 

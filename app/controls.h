@@ -46,6 +46,21 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// The window's content area: its colour is the window's background colour. Painted here
+// rather than set in the palette, so that a change does not travel through every control.
+class Backdrop : public QWidget {
+public:
+    using QWidget::QWidget;
+    Color color() const { return color_; }
+    void setColor(Color c);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Color color_ = RGB(255, 255, 255);
+};
+
 // A filled rectangle with a bevel: top-left and bottom-right border colours.
 class Swatch : public PressableWidget {
 public:

@@ -23,9 +23,8 @@ MW::MW(Services services) : services_(services) {
     setWindowTitle(QStringLiteral("Tintbook(ColorName&Code)"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    content = new QWidget(this);
+    content = new Backdrop(this);
     content->setFixedSize(kWidth, kHeight);
-    content->setAutoFillBackground(true);
     setCentralWidget(content);
     setBackColor(RGB(255, 255, 255));
     BuildShell();
@@ -92,13 +91,9 @@ void MW::Open() {
     PrefFile(QStringLiteral("Open"));
 }
 
-Color MW::backColor() const { return FromQColor(content->palette().color(QPalette::Window)); }
+Color MW::backColor() const { return content->color(); }
 
-void MW::setBackColor(Color c) {
-    QPalette pal = content->palette();
-    pal.setColor(QPalette::Window, ToQColor(c));
-    content->setPalette(pal);
-}
+void MW::setBackColor(Color c) { content->setColor(c); }
 
 bool MW::MouseDown(int X, int Y) {
     SelectTarget(0);

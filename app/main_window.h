@@ -44,7 +44,7 @@ public:
     void setBackColor(Color c);
 
     // --- controls of the shell ---------------------------------------------------------
-    QWidget* content = nullptr;  // the 800 x 785 content area
+    Backdrop* content = nullptr;  // the 800 x 785 content area
     RoundRect* RRBack = nullptr;
     TabPanel* PP = nullptr;
     std::array<Canvas*, 3> BCV{};

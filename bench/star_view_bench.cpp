@@ -1,9 +1,6 @@
 // One tick of each corner-view timer, drawn by the real window built with fake services.
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
-#include "app/fonts.h"
 #include "tests/fakes.h"
 
 namespace {
@@ -27,17 +24,3 @@ void BM_PatternStep(benchmark::State& state) {
 BENCHMARK(BM_PatternStep);
 
 }  // namespace
-
-// The window needs an application object; without a display it draws off screen.
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tintbook::InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
