@@ -37,7 +37,11 @@ void PlayPcm(std::vector<short> samples) {
     if (pcm) snd_pcm_close(pcm);
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
+
+void SilenceAlsaDiagnostics() { snd_lib_error_set_handler(IgnoreAlsaError); }
 
 void AlsaSound::play(int soundId) {
     const QByteArray& wav = ResourceSound(soundId);

@@ -28,6 +28,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     tintbook::InstallFontSubstitutions();
+    tintbook::SilenceAlsaDiagnostics();
 
     tintbook::EspeakSpeech speech;
     tintbook::AlsaSound sound;
