@@ -11,9 +11,13 @@ const Color kLight = RGB(0xEE, 0xEE, 0xEE);
 const Color kShade = RGB(0x88, 0x88, 0x88);
 }  // namespace
 
-QColor ToQColor(Color c) { return QColor(c.red, c.green, c.blue); }
+QColor ToQColor(Color c) {
+    return QColor(c.red, c.green, c.blue);
+}
 
-Color FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+Color FromQColor(const QColor& c) {
+    return RGB(c.red(), c.green(), c.blue());
+}
 
 QFont UiFont(Face face, int pixelSize, bool bold) {
     QFont font;
@@ -32,11 +36,14 @@ QFont UiFont(Face face, int pixelSize, bool bold) {
     return font;
 }
 
-QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+QRect ToQRect(const Rect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
 
 // The content area: the top widget below the window itself (below the menu bar).
 static QWidget* ContentRoot(QWidget* w) {
-    while (w->parentWidget() && !w->parentWidget()->isWindow()) w = w->parentWidget();
+    while (w->parentWidget() && !w->parentWidget()->isWindow())
+        w = w->parentWidget();
     return w;
 }
 
@@ -56,23 +63,28 @@ void PressableWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void PressableWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (onRelease) onRelease();
+    if (onRelease)
+        onRelease();
     event->accept();
 }
 
 void Backdrop::setColor(Color c) {
-    if (c == color_) return;
+    if (c == color_)
+        return;
     color_ = c;
     update();
 }
 
-void Backdrop::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), ToQColor(color_)); }
+void Backdrop::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), ToQColor(color_));
+}
 
 Swatch::Swatch(QWidget* parent, Color fill, int borderWidth)
     : PressableWidget(parent), fill_(fill), borderWidth_(borderWidth) {}
 
 void Swatch::setFill(Color c) {
-    if (c == fill_) return;
+    if (c == fill_)
+        return;
     fill_ = c;
     update();
 }
@@ -99,9 +111,13 @@ void Swatch::paintEvent(QPaintEvent*) {
     }
 }
 
-void SetRaised(Swatch* s) { s->setBorders(kLight, kShade); }
+void SetRaised(Swatch* s) {
+    s->setBorders(kLight, kShade);
+}
 
-void SetMarked(Swatch* s) { s->setBorders(kShade, kLight); }
+void SetMarked(Swatch* s) {
+    s->setBorders(kShade, kLight);
+}
 
 bool IsMarked(const Swatch* s) {
     return s->topLeftColor() == kShade && s->bottomRightColor() == kLight;
@@ -125,7 +141,8 @@ void Canvas::setBackdrop(const QImage& picture) {
 }
 
 void Canvas::paintEvent(QPaintEvent*) {
-    if (backdrop_.isNull()) return;
+    if (backdrop_.isNull())
+        return;
     QPainter p(this);
     p.drawImage(0, 0, backdrop_);
 }
@@ -144,7 +161,8 @@ void Label::setTextColor(Color c) {
 
 void Label::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    if (onPress) onPress(p.x(), p.y());
+    if (onPress)
+        onPress(p.x(), p.y());
     event->accept();
 }
 
@@ -162,7 +180,8 @@ void LineColumn::paintEvent(QPaintEvent*) {
     }
 }
 
-Line::Line(QWidget* parent, int x1, int x2, int y, int width) : PressableWidget(parent), width_(width) {
+Line::Line(QWidget* parent, int x1, int x2, int y, int width)
+    : PressableWidget(parent), width_(width) {
     // The control's box holds the whole pen; the line runs along its middle.
     const int half = (width + 1) / 2 + 1;
     PlaceAt(this, Rect{x1, y - half, x2 - x1 + 1, 2 * half});
@@ -183,7 +202,8 @@ ModeTimer::ModeTimer(QObject* parent, int periodMs, int mode, std::function<void
     : QObject(parent) {
     timer_.setInterval(periodMs);
     QObject::connect(&timer_, &QTimer::timeout, this, [this, action = std::move(action)] {
-        if (mode_ == 1) mode_ = 0;
+        if (mode_ == 1)
+            mode_ = 0;
         action();
     });
     setMode(mode);

@@ -5,9 +5,9 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QLineEdit>
-#include <QTabBar>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTabBar>
 
 #include "resources/resources.h"
 
@@ -91,9 +91,13 @@ void MW::Open() {
     PrefFile(QStringLiteral("Open"));
 }
 
-Color MW::backColor() const { return content->color(); }
+Color MW::backColor() const {
+    return content->color();
+}
 
-void MW::setBackColor(Color c) { content->setColor(c); }
+void MW::setBackColor(Color c) {
+    content->setColor(c);
+}
 
 bool MW::MouseDown(int X, int Y) {
     SelectTarget(0);
@@ -116,7 +120,8 @@ void MW::mousePressEvent(QMouseEvent* event) {
 }
 
 void MW::mouseMoveEvent(QMouseEvent* event) {
-    if (!draggingWindow_ || !(event->buttons() & Qt::LeftButton)) return;
+    if (!draggingWindow_ || !(event->buttons() & Qt::LeftButton))
+        return;
     const QPoint p = content->mapFrom(this, event->position().toPoint());
     MouseDrag(p.x(), p.y());
 }
@@ -126,7 +131,9 @@ bool MW::EditCopy_Action() {
     return true;
 }
 
-bool MW::RRBack_MouseDown(int, int) { return true; }
+bool MW::RRBack_MouseDown(int, int) {
+    return true;
+}
 
 void MW::PP_Change() {}
 
@@ -160,7 +167,8 @@ void MW::ResetRA() {
 }
 
 void MW::PrefFile(const QString& mode) {
-    if (mode == QStringLiteral("Open")) setBackColor(RGB(255, 255, 255));
+    if (mode == QStringLiteral("Open"))
+        setBackColor(RGB(255, 255, 255));
 }
 
 void MW::closeEvent(QCloseEvent* event) {

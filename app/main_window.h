@@ -34,11 +34,11 @@ public:
     void Open();
 
     // --- properties --------------------------------------------------------------------
-    Color selectColor;                 // the colour picked last
-    std::array<int, 6> cIndex{};       // marked swatch of CRA, ERA, JRA, WRA, MRA
-    int XX = 0;                        // press on the bare background
+    Color selectColor;            // the colour picked last
+    std::array<int, 6> cIndex{};  // marked swatch of CRA, ERA, JRA, WRA, MRA
+    int XX = 0;                   // press on the bare background
     int YY = 0;
-    Picture MixPicture;                // carrier of every colour drag
+    Picture MixPicture;  // carrier of every colour drag
 
     Color backColor() const;
     void setBackColor(Color c);

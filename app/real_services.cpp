@@ -19,14 +19,18 @@ Modifiers QtKeyboardState::current() {
             m.testFlag(Qt::ControlModifier)};
 }
 
-QPoint QtScreenProbe::cursorPosition() { return QCursor::pos(); }
+QPoint QtScreenProbe::cursorPosition() {
+    return QCursor::pos();
+}
 
 Color QtScreenProbe::pixelAt(QPoint p) {
     QScreen* screen = QGuiApplication::screenAt(p);
-    if (!screen) return Color{};
+    if (!screen)
+        return Color{};
     const QPoint local = p - screen->geometry().topLeft();
     const QImage pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
-    if (pixel.isNull()) return Color{};
+    if (pixel.isNull())
+        return Color{};
     const QColor c = pixel.pixelColor(0, 0);
     return RGB(c.red(), c.green(), c.blue());
 }
@@ -34,7 +38,8 @@ Color QtScreenProbe::pixelAt(QPoint p) {
 std::optional<Color> DialogColorPicker::pick(const QString& prompt, Color initial) {
     const QColor chosen =
         QColorDialog::getColor(QColor(initial.red, initial.green, initial.blue), nullptr, prompt);
-    if (!chosen.isValid()) return std::nullopt;
+    if (!chosen.isValid())
+        return std::nullopt;
     return RGB(chosen.red(), chosen.green(), chosen.blue());
 }
 

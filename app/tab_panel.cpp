@@ -20,16 +20,20 @@ TabPanel::TabPanel(QWidget* parent, const QRect& geometry, const QStringList& ca
     }
     QObject::connect(bar_, &QTabBar::currentChanged, this, [this](int index) {
         showOnly(index);
-        if (onChange) onChange();
+        if (onChange)
+            onChange();
     });
     layoutPages();
     showOnly(0);
 }
 
-int TabPanel::currentPage() const { return bar_->currentIndex(); }
+int TabPanel::currentPage() const {
+    return bar_->currentIndex();
+}
 
 void TabPanel::setCurrentPage(int index) {
-    if (index >= 0 && index < pageCount()) bar_->setCurrentIndex(index);
+    if (index >= 0 && index < pageCount())
+        bar_->setCurrentIndex(index);
 }
 
 void TabPanel::showOnly(int index) {
@@ -57,6 +61,8 @@ void TabPanel::paintEvent(QPaintEvent*) {
     p.drawRect(QRect(0, top, width() - 1, height() - top - 1));
 }
 
-void TabPanel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void TabPanel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 }  // namespace tintbook

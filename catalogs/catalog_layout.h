@@ -92,7 +92,8 @@ inline constexpr std::array<Caption, 3> kJisJapaneseTitles{{
 // The page-1 footnote (ST 9).
 inline constexpr Caption kWebFootnote{
     9,
-    "Internet Explorer/147色 * Netscape Navigator/140色\ncyan/aqua magenta/fuchsiaは同じカラーコード",
+    "Internet Explorer/147色 * Netscape Navigator/140色\ncyan/aqua "
+    "magenta/fuchsiaは同じカラーコード",
     {228, 698, 330, 30},
     12,
     false};

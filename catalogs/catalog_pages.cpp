@@ -11,7 +11,9 @@ namespace {
 constexpr int kLinePitch = 12;
 
 // Page-1 swatches start with a #777777 bottom-right edge except row 21 and rows 33-72.
-constexpr bool StartsWithDarkerEdge(int row) { return row != 21 && (row < 33 || row > 72); }
+constexpr bool StartsWithDarkerEdge(int row) {
+    return row != 21 && (row < 33 || row > 72);
+}
 
 QString ColumnText(std::span<const CatalogRow> rows, int first, int last, bool code) {
     QStringList lines;
@@ -27,10 +29,12 @@ void AddLabelColumns(QWidget* page, std::span<const CatalogRow> rows,
                      const std::array<LabelColumn, N>& columns, std::array<Label*, M>& labels) {
     const QFont font = UiFont(Face::Mono, 12);
     for (const LabelColumn& c : columns) {
-        auto* code = new LineColumn(page, ColumnText(rows, c.first, c.last, true), font, kLinePitch);
+        auto* code =
+            new LineColumn(page, ColumnText(rows, c.first, c.last, true), font, kLinePitch);
         PlaceAt(code, c.codeRect);
         labels[std::size_t(c.codeLabel)] = code;
-        auto* name = new LineColumn(page, ColumnText(rows, c.first, c.last, false), font, kLinePitch);
+        auto* name =
+            new LineColumn(page, ColumnText(rows, c.first, c.last, false), font, kLinePitch);
         PlaceAt(name, c.nameRect);
         labels[std::size_t(c.nameLabel)] = name;
     }
@@ -40,8 +44,7 @@ template <std::size_t N, std::size_t M>
 void AddCaptions(QWidget* page, const std::array<Caption, N>& captions,
                  std::array<Label*, M>& labels, Face face) {
     for (const Caption& c : captions) {
-        auto* label = new Label(page, ToQString(c.text),
-                                UiFont(face, c.pixelSize, c.bold));
+        auto* label = new Label(page, ToQString(c.text), UiFont(face, c.pixelSize, c.bold));
         PlaceAt(label, c.rect);
         labels[std::size_t(c.index)] = label;
     }
@@ -56,7 +59,8 @@ std::vector<Swatch*> AddSwatches(QWidget* page, std::span<const CatalogRow> rows
         auto* s = new Swatch(page, row.fill());
         PlaceAt(s, {row.left, row.top, row.width, row.height});
         const bool darker = darkerEdges && StartsWithDarkerEdge(k);
-        s->setBorders(RGB(0xEE, 0xEE, 0xEE), darker ? RGB(0x77, 0x77, 0x77) : RGB(0x88, 0x88, 0x88));
+        s->setBorders(RGB(0xEE, 0xEE, 0xEE),
+                      darker ? RGB(0x77, 0x77, 0x77) : RGB(0x88, 0x88, 0x88));
         s->onPress = [handler, k](int x, int y) { return handler(k, x, y); };
         swatches.push_back(s);
     }
@@ -123,10 +127,20 @@ void MW::PP_Open() {
     cIndex[0] = 141;
 }
 
-QString MW::PM0(int k) const { return ToQString(kWebColorRows.at(std::size_t(k)).nameShown); }
-QString MW::PM1(int k) const { return ToQString(kJisEnglishRows.at(std::size_t(k)).nameShown); }
-QString MW::PM2(int k) const { return ToQString(kJisJapaneseRows.at(std::size_t(k)).nameShown); }
-QString MW::SpeakPM0(int k) const { return ToQString(kWebColorRows.at(std::size_t(k)).spoken); }
-QString MW::SpeakPM1(int k) const { return ToQString(kJisEnglishRows.at(std::size_t(k)).spoken); }
+QString MW::PM0(int k) const {
+    return ToQString(kWebColorRows.at(std::size_t(k)).nameShown);
+}
+QString MW::PM1(int k) const {
+    return ToQString(kJisEnglishRows.at(std::size_t(k)).nameShown);
+}
+QString MW::PM2(int k) const {
+    return ToQString(kJisJapaneseRows.at(std::size_t(k)).nameShown);
+}
+QString MW::SpeakPM0(int k) const {
+    return ToQString(kWebColorRows.at(std::size_t(k)).spoken);
+}
+QString MW::SpeakPM1(int k) const {
+    return ToQString(kJisEnglishRows.at(std::size_t(k)).spoken);
+}
 
 }  // namespace tintbook

@@ -25,7 +25,8 @@ struct CatalogRow {
     constexpr Color fill() const { return ColorFromCode(code); }
 };
 
-// Web colour names: swatch left, top, width, height; name label; code label; name shown; speech text.
+// Web colour names: swatch left, top, width, height; name label; code label; name shown; speech
+// text.
 inline constexpr std::array<CatalogRow, 151> kWebColorRows{{
     {96, 226, 20, 11, "White", "FFFFFF", "白", "White"},
     {96, 238, 20, 11, "WhiteSmoke", "F5F5F5", "白いけむり色", "White Smoke"},

@@ -16,11 +16,13 @@ void MW::SetPreviewColor(const QString& name) {
         HSt[0]->setText(code);
         EF[0]->setText(name);
     } else if (RB[1]->isChecked()) {
-        for (int i = 0; i < 3; ++i) SST[i]->setTextColor(selectColor);
+        for (int i = 0; i < 3; ++i)
+            SST[i]->setTextColor(selectColor);
         EF[1]->setText(name);
         HSt[1]->setText(code);
     } else if (RB[2]->isChecked()) {
-        for (Line* line : Ln) line->setColor(selectColor);
+        for (Line* line : Ln)
+            line->setColor(selectColor);
         EF[2]->setText(name);
         HSt[2]->setText(code);
     }
@@ -51,7 +53,8 @@ bool MW::PickSwatch(std::vector<Swatch*>& family, int slot, int index, const QSt
     MixRA->setFill(selectColor);
     SetColorCV();
     SetPreviewColor(name);
-    if (!speech.empty()) services_.speech.speak(speech);
+    if (!speech.empty())
+        services_.speech.speak(speech);
     return true;
 }
 
@@ -78,7 +81,9 @@ void MW::RB_Action(int index) {
     services_.speech.speak(kWords[std::size_t(index)]);
 }
 
-void MW::SelectTarget(int index) { RB[std::size_t(index)]->setChecked(true); }
+void MW::SelectTarget(int index) {
+    RB[std::size_t(index)]->setChecked(true);
+}
 
 bool MW::SST_MouseDown(int, int, int) {
     SelectTarget(1);
@@ -93,7 +98,8 @@ bool MW::Ln_MouseDown(int, int, int) {
 void MW::BBPicker_Action() {
     const std::optional<Color> chosen =
         services_.picker.pick(QStringLiteral("カラーの選択"), selectColor);
-    if (!chosen) return;
+    if (!chosen)
+        return;
     selectColor = *chosen;
     ResetRA();
     SetPreviewColor(QStringLiteral("PikerSelectColor"));

@@ -36,7 +36,8 @@ constexpr std::array<SampleLine, 3> kSampleLines{{
     {475, 595, 140, 4},
 }};
 
-constexpr std::array<Rect, 3> kTargetButtons{{{38, 34, 49, 23}, {38, 56, 54, 23}, {38, 78, 60, 23}}};
+constexpr std::array<Rect, 3> kTargetButtons{
+    {{38, 34, 49, 23}, {38, 56, 54, 23}, {38, 78, 60, 23}}};
 constexpr std::array<const char*, 3> kTargetCaptions{"背景", "文字", "ライン"};
 constexpr std::array<const char*, 3> kStartNames{"ホワイト", "ブラック", "ブラック"};
 constexpr std::array<const char*, 3> kStartCodes{"FFFFFF", "000000", "000000"};
@@ -65,8 +66,9 @@ void MW::BuildPreview() {
         EF[i]->setReadOnly(true);
         EF[i]->setAlignment(Qt::AlignCenter);
         EF[i]->setTextMargins(0, 0, 0, 0);
-        EF[i]->setStyleSheet(QStringLiteral(
-            "QLineEdit { color: black; background: white; border: 1px solid #7a7a7a; padding: 0; }"));
+        EF[i]->setStyleSheet(
+            QStringLiteral("QLineEdit { color: black; background: white; border: 1px solid "
+                           "#7a7a7a; padding: 0; }"));
         PlaceAt(EF[i], {102, 34 + 23 * i, 130, 20});
 
         HSt[i] = new Label(content, QString::fromUtf8(kStartCodes[i]), UiFont(Face::Mono, 14));

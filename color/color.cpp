@@ -10,13 +10,21 @@ std::string HexByte(int n) {
     return {kDigits[v >> 4], kDigits[v & 0xF]};
 }
 
-std::string CodeText(Color c) { return HexByte(c.red) + HexByte(c.green) + HexByte(c.blue); }
+std::string CodeText(Color c) {
+    return HexByte(c.red) + HexByte(c.green) + HexByte(c.blue);
+}
 
-std::string DecimalText(long long n) { return std::to_string(n); }
+std::string DecimalText(long long n) {
+    return std::to_string(n);
+}
 
-std::string PercentText(long long n) { return DecimalText(n) + "%"; }
+std::string PercentText(long long n) {
+    return DecimalText(n) + "%";
+}
 
-std::string DegreeText(long long n) { return DecimalText(n) + " \u00B0"; }
+std::string DegreeText(long long n) {
+    return DecimalText(n) + " \u00B0";
+}
 
 double ParseDecimalText(std::string_view text) {
     std::size_t i = 0;
@@ -57,9 +65,13 @@ std::int32_t ParseHexText(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-long long Truncate(double v) { return static_cast<long long>(std::trunc(v)); }
+long long Truncate(double v) {
+    return static_cast<long long>(std::trunc(v));
+}
 
-long long RoundHalfAway(double v) { return static_cast<long long>(std::llround(v)); }
+long long RoundHalfAway(double v) {
+    return static_cast<long long>(std::llround(v));
+}
 
 TypedComponent ReadTypedComponent(std::string_view fieldText, FieldBase base) {
     const bool hex = base == FieldBase::Hex;

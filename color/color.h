@@ -16,7 +16,9 @@ struct Color {
 };
 
 // Components outside 0..255 are clamped: the L*a*b* sliders can ask for -254..511.
-constexpr int ClampComponent(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+constexpr int ClampComponent(int v) {
+    return v < 0 ? 0 : (v > 255 ? 255 : v);
+}
 
 constexpr Color RGB(int red, int green, int blue) {
     return Color{static_cast<std::uint8_t>(ClampComponent(red)),
@@ -24,9 +26,15 @@ constexpr Color RGB(int red, int green, int blue) {
                  static_cast<std::uint8_t>(ClampComponent(blue))};
 }
 
-constexpr int Red(Color c) { return c.red; }
-constexpr int Green(Color c) { return c.green; }
-constexpr int Blue(Color c) { return c.blue; }
+constexpr int Red(Color c) {
+    return c.red;
+}
+constexpr int Green(Color c) {
+    return c.green;
+}
+constexpr int Blue(Color c) {
+    return c.blue;
+}
 
 // Two upper-case hex digits, "00" to "FF". n is taken modulo 256.
 std::string HexByte(int n);
@@ -61,16 +69,21 @@ TypedComponent ReadTypedComponent(std::string_view fieldText, FieldBase base);
 // Parses a six-digit code in either case; anything else yields black.
 constexpr Color ColorFromCode(std::string_view code) {
     auto digit = [](char ch) {
-        if (ch >= '0' && ch <= '9') return ch - '0';
-        if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-        if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+        if (ch >= '0' && ch <= '9')
+            return ch - '0';
+        if (ch >= 'a' && ch <= 'f')
+            return ch - 'a' + 10;
+        if (ch >= 'A' && ch <= 'F')
+            return ch - 'A' + 10;
         return -1;
     };
-    if (code.size() != 6) return Color{};
+    if (code.size() != 6)
+        return Color{};
     int v[6]{};
     for (int i = 0; i < 6; ++i) {
         v[i] = digit(code[i]);
-        if (v[i] < 0) return Color{};
+        if (v[i] < 0)
+            return Color{};
     }
     return RGB(v[0] * 16 + v[1], v[2] * 16 + v[3], v[4] * 16 + v[5]);
 }

@@ -15,6 +15,8 @@ void MW::BuildPalette() {
     PlaceAt(ST[13], {47, 769, 50, 12});
 }
 
-void MW::MixRA_Open() { MixPicture = Picture::Make(50, 50); }
+void MW::MixRA_Open() {
+    MixPicture = Picture::Make(50, 50);
+}
 
 }  // namespace tintbook

@@ -122,30 +122,50 @@ QImage TickStrip() {
 QImage MakePicture(int id) {
     const QColor black(0, 0, 0), white(255, 255, 255), grey(128, 128, 128);
     switch (id) {
-        case 168: return ResetIcon();                                    // apple
-        case 169: return SwitchIcon();                                   // apple2
-        case 170: return Ramp(7, 255, white, black);                     // BlackWhite
-        case 171: return TickStrip();                                    // BlackScale
-        case 172: return Ramp(255, 5, black, QColor(255, 0, 0));         // RScale0
-        case 173: return Ramp(255, 5, black, QColor(0, 0, 255));         // BScale0
-        case 174: return Ramp(255, 5, black, QColor(0, 255, 0));         // GScale0
-        case 175: return HueStrip(255, 7);                               // RScale1
-        case 176: return Ramp(255, 7, black, white);                     // BScale1
-        case 178: return Ramp(255, 5, white, QColor(255, 255, 0));       // YScale0
-        case 179: return Ramp(255, 5, white, QColor(0, 255, 255));       // CScale0
-        case 180: return Ramp(255, 5, white, QColor(255, 0, 255));       // MScale0
-        case 181: return HueStrip(255, 5);                               // HScale0
-        case 182: return Ramp(255, 5, black, white);                     // VScale0
-        case 183: return Ramp(255, 5, white, QColor(255, 0, 0));         // SScale0
-        case 184: return DropperIcon();                                  // copy
-        case 186: return Opponent(255, 5, QColor(0, 160, 0), QColor(230, 0, 120));  // GMScale0
-        case 187: return Opponent(255, 5, QColor(0, 60, 255), QColor(255, 220, 0)); // BYScale0
-        default: return {};
+        case 168:
+            return ResetIcon();  // apple
+        case 169:
+            return SwitchIcon();  // apple2
+        case 170:
+            return Ramp(7, 255, white, black);  // BlackWhite
+        case 171:
+            return TickStrip();  // BlackScale
+        case 172:
+            return Ramp(255, 5, black, QColor(255, 0, 0));  // RScale0
+        case 173:
+            return Ramp(255, 5, black, QColor(0, 0, 255));  // BScale0
+        case 174:
+            return Ramp(255, 5, black, QColor(0, 255, 0));  // GScale0
+        case 175:
+            return HueStrip(255, 7);  // RScale1
+        case 176:
+            return Ramp(255, 7, black, white);  // BScale1
+        case 178:
+            return Ramp(255, 5, white, QColor(255, 255, 0));  // YScale0
+        case 179:
+            return Ramp(255, 5, white, QColor(0, 255, 255));  // CScale0
+        case 180:
+            return Ramp(255, 5, white, QColor(255, 0, 255));  // MScale0
+        case 181:
+            return HueStrip(255, 5);  // HScale0
+        case 182:
+            return Ramp(255, 5, black, white);  // VScale0
+        case 183:
+            return Ramp(255, 5, white, QColor(255, 0, 0));  // SScale0
+        case 184:
+            return DropperIcon();  // copy
+        case 186:
+            return Opponent(255, 5, QColor(0, 160, 0), QColor(230, 0, 120));  // GMScale0
+        case 187:
+            return Opponent(255, 5, QColor(0, 60, 255), QColor(255, 220, 0));  // BYScale0
+        default:
+            return {};
     }
 }
 
 void PutLE(QByteArray& out, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.append(char((v >> (8 * i)) & 0xFF));
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((v >> (8 * i)) & 0xFF));
 }
 
 // A water drop: a short falling chirp with a quick decay.
@@ -187,7 +207,8 @@ const QImage& ResourcePicture(int id) {
     auto [it, inserted] = cache.try_emplace(id);
     if (inserted) {
         it->second = MakePicture(id);
-        if (it->second.isNull()) ReportMissing("picture", id);
+        if (it->second.isNull())
+            ReportMissing("picture", id);
     }
     return it->second;
 }
@@ -195,7 +216,8 @@ const QImage& ResourcePicture(int id) {
 const QByteArray& ResourceSound(int id) {
     static const QByteArray drip = DripWav();
     static const QByteArray none;
-    if (id == kDripSound) return drip;
+    if (id == kDripSound)
+        return drip;
     ReportMissing("sound", id);
     return none;
 }

@@ -32,7 +32,8 @@ public:
     std::vector<Spoken> spoken;
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
-        for (const Spoken& s : spoken) out.push_back(s.text);
+        for (const Spoken& s : spoken)
+            out.push_back(s.text);
         return out;
     }
 };

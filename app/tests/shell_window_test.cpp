@@ -124,18 +124,18 @@ TEST_F(Shell, OnlyPressesOnTheBareBackgroundChooseTheBackground) {
         bool choosesBackground;
     };
     const Row rows[] = {
-        {"bare background", {200, 20}, true},
-        {"white backdrop", {300, 735}, false},
-        {"tab panel", {770 - 10, 300}, false},
-        {"code label", {240, 40}, false},
+        {"bare background", {200, 20}, true},  {"white backdrop", {300, 735}, false},
+        {"tab panel", {770 - 10, 300}, false}, {"code label", {240, 40}, false},
         {"memory hint", {60, 772}, false},
     };
     for (const Row& r : rows) {
         w.RB[2]->setChecked(true);
         QWidget* target = w.content->childAt(r.windowPoint);
         QWidget* receiver = target ? target : w.content;
-        QTest::mousePress(receiver, Qt::LeftButton, {}, receiver->mapFrom(w.content, r.windowPoint));
-        QTest::mouseRelease(receiver, Qt::LeftButton, {}, receiver->mapFrom(w.content, r.windowPoint));
+        QTest::mousePress(receiver, Qt::LeftButton, {},
+                          receiver->mapFrom(w.content, r.windowPoint));
+        QTest::mouseRelease(receiver, Qt::LeftButton, {},
+                            receiver->mapFrom(w.content, r.windowPoint));
         EXPECT_EQ(w.RB[0]->isChecked(), r.choosesBackground) << r.name;
     }
 }
@@ -145,7 +145,8 @@ TEST_F(Shell, SwitchingPagesChangesOnlyThePageShown) {
     for (int page : {1, 2, 3, 0}) {
         w.PP->setCurrentPage(page);
         EXPECT_EQ(w.PP->currentPage(), page);
-        for (int p = 0; p < 4; ++p) EXPECT_EQ(w.PP->page(p)->isVisibleTo(&w), p == page);
+        for (int p = 0; p < 4; ++p)
+            EXPECT_EQ(w.PP->page(p)->isVisibleTo(&w), p == page);
     }
     EXPECT_EQ(w.selectColor, RGB(0x2F, 0x4F, 0x4F));
     EXPECT_TRUE(IsMarked(w.CRA[39]));

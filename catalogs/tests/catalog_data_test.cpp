@@ -52,9 +52,9 @@ TEST(CatalogData, RowsThatShareACodeKeepTheirOwnNames) {
         std::size_t a, b;
     };
     const Pair pairs[] = {
-        {kWebColorRows, 41, 42},      {kWebColorRows, 85, 86},      {kWebColorRows, 28, 43},
-        {kJisEnglishRows, 15, 16},    {kJisEnglishRows, 53, 55},    {kJisEnglishRows, 89, 90},
-        {kJisEnglishRows, 108, 109},  {kJisEnglishRows, 120, 121},  {kJisJapaneseRows, 60, 61},
+        {kWebColorRows, 41, 42},      {kWebColorRows, 85, 86},     {kWebColorRows, 28, 43},
+        {kJisEnglishRows, 15, 16},    {kJisEnglishRows, 53, 55},   {kJisEnglishRows, 89, 90},
+        {kJisEnglishRows, 108, 109},  {kJisEnglishRows, 120, 121}, {kJisJapaneseRows, 60, 61},
         {kJisJapaneseRows, 143, 144},
     };
     for (const Pair& p : pairs) {
@@ -120,7 +120,8 @@ TEST(CatalogData, RowsWithoutLabelLinesRunInOneRow) {
         EXPECT_EQ(row.width, 16);
         EXPECT_EQ(row.height, 10);
     }
-    for (std::size_t k = 147; k < 159; ++k) EXPECT_EQ(kJisJapaneseRows[k].top, 711) << k;
+    for (std::size_t k = 147; k < 159; ++k)
+        EXPECT_EQ(kJisJapaneseRows[k].top, 711) << k;
     EXPECT_EQ(kJisJapaneseRows[104].nameShown, "縹色F");
 }
 

@@ -20,16 +20,21 @@ protected:
 
     std::vector<Swatch*>& family(char name) {
         switch (name) {
-            case 'C': return w.CRA;
-            case 'E': return w.ERA;
-            case 'J': return w.JRA;
-            default: return w.WRA;
+            case 'C':
+                return w.CRA;
+            case 'E':
+                return w.ERA;
+            case 'J':
+                return w.JRA;
+            default:
+                return w.WRA;
         }
     }
     int markedCount() {
         int n = 0;
         for (char name : {'C', 'E', 'J', 'W'}) {
-            for (Swatch* s : family(name)) n += IsMarked(s);
+            for (Swatch* s : family(name))
+                n += IsMarked(s);
         }
         return n;
     }
@@ -70,7 +75,8 @@ TEST_F(Picking, APickShowsNameCodeAndColourOnTheChosenTargetAndSpeaks) {
         EXPECT_EQ(win.MixRA->fill(), expected) << r.name;
         EXPECT_EQ(fresh.speech.texts(), r.spoken) << r.name;
         for (int other = 0; other < 3; ++other) {
-            if (other == r.target) continue;
+            if (other == r.target)
+                continue;
             EXPECT_EQ(win.EF[std::size_t(other)]->text(),
                       QString::fromUtf8(other == 0 ? "ホワイト" : "ブラック"))
                 << r.name;
@@ -81,7 +87,8 @@ TEST_F(Picking, APickShowsNameCodeAndColourOnTheChosenTargetAndSpeaks) {
 TEST_F(Picking, TextTargetColoursTheThreeSampleTextsButNotTheMemoryCaption) {
     w.RB[1]->setChecked(true);
     w.CRA_MouseDown(39, 0, 0);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(w.SST[i]->textColor(), RGB(0x2F, 0x4F, 0x4F));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(w.SST[i]->textColor(), RGB(0x2F, 0x4F, 0x4F));
     EXPECT_EQ(w.SST[3]->textColor(), RGB(0, 0, 0));
     EXPECT_EQ(w.backColor(), RGB(255, 255, 255));
     EXPECT_EQ(w.Ln[0]->color(), RGB(0, 0, 0));
@@ -159,7 +166,8 @@ TEST_F(Picking, SampleTextsAndLinesChooseTheirTargetQuietly) {
     for (const Row& r : rows) {
         w.RB[0]->setChecked(true);
         EXPECT_TRUE(r.press(w)) << r.name;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(w.RB[i]->isChecked(), i == r.target) << r.name;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(w.RB[i]->isChecked(), i == r.target) << r.name;
     }
     EXPECT_TRUE(f.speech.spoken.empty());
 }
@@ -203,8 +211,8 @@ TEST_F(Picking, TheWebSafeGridIsBuiltFromItsHiddenTemplate) {
         int left, top;
     };
     const Row rows[] = {
-        {1, "000000", 83, 658},   {6, "0000FF", 163, 658}, {36, "00FFFF", 643, 658},
-        {37, "330000", 83, 668},  {216, "FFFFFF", 643, 708}, {100, "66CC99", 515, 678},
+        {1, "000000", 83, 658},  {6, "0000FF", 163, 658},   {36, "00FFFF", 643, 658},
+        {37, "330000", 83, 668}, {216, "FFFFFF", 643, 708}, {100, "66CC99", 515, 678},
     };
     for (const Row& r : rows) {
         Swatch* s = w.WRA[std::size_t(r.index)];
@@ -221,7 +229,8 @@ TEST_F(Picking, SwatchesStandAtTheirRowPositionsWithTheirStartingEdges) {
         EXPECT_EQ(w.CRA[k]->geometry().size(), QSize(20, 11));
         EXPECT_EQ(w.CRA[k]->mapTo(w.content, QPoint(0, 0)), QPoint(row.left, row.top)) << k;
         const bool lighter = k == 21 || (k >= 33 && k <= 72);
-        EXPECT_EQ(w.CRA[k]->bottomRightColor(), lighter ? RGB(0x88, 0x88, 0x88) : RGB(0x77, 0x77, 0x77))
+        EXPECT_EQ(w.CRA[k]->bottomRightColor(),
+                  lighter ? RGB(0x88, 0x88, 0x88) : RGB(0x77, 0x77, 0x77))
             << k;
     }
     EXPECT_EQ(w.ERA[137]->mapTo(w.content, QPoint(0, 0)), QPoint(643, 725));
@@ -238,7 +247,8 @@ TEST_F(Picking, PhonemeStoreHoldsOneFieldPerJapaneseSwatch) {
 
 TEST_F(Picking, LabelColumnsPutEachLineBesideItsSwatch) {
     EXPECT_EQ(w.CST[1]->text().split(QLatin1Char('\r')).size(), 9);
-    EXPECT_EQ(w.CST[6]->text().split(QLatin1Char('\r'))[63 - 52], QStringLiteral("LightSlateBlue*"));
+    EXPECT_EQ(w.CST[6]->text().split(QLatin1Char('\r'))[63 - 52],
+              QStringLiteral("LightSlateBlue*"));
     EXPECT_EQ(w.CST[7]->text().split(QLatin1Char('\r'))[63 - 52], QStringLiteral("8470ff"));
     EXPECT_EQ(w.JST[1]->text().split(QLatin1Char('\r')).first(), QStringLiteral("ときいろ"));
     EXPECT_EQ(w.EST[7]->text().split(QLatin1Char('\r')).last(), QStringLiteral("Black"));

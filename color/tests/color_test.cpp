@@ -11,7 +11,8 @@ TEST(HexByte, EveryValueIsTwoUpperCaseDigitsThatReadBack) {
         const std::string text = HexByte(n);
         ASSERT_EQ(text.size(), 2u) << n;
         EXPECT_EQ(ParseHexText(text), n);
-        for (char ch : text) EXPECT_FALSE(ch >= 'a' && ch <= 'f') << text;
+        for (char ch : text)
+            EXPECT_FALSE(ch >= 'a' && ch <= 'f') << text;
     }
     EXPECT_EQ(HexByte(10), "0A");
 }
@@ -28,7 +29,8 @@ TEST(CodeText, NamedColours) {
         {"orange", RGB(255, 165, 0), "FFA500"},
         {"small components keep their zeros", RGB(10, 11, 12), "0A0B0C"},
     };
-    for (const Row& r : rows) EXPECT_EQ(CodeText(r.color), r.code) << r.name;
+    for (const Row& r : rows)
+        EXPECT_EQ(CodeText(r.color), r.code) << r.name;
 }
 
 TEST(ColorFromCode, ReadsEitherCaseAndRejectsWhatIsNotACode) {
@@ -49,7 +51,8 @@ TEST(NumberTexts, Forms) {
     EXPECT_EQ(DecimalText(-127), "-127");
     EXPECT_EQ(PercentText(50), "50%");
     EXPECT_EQ(DegreeText(180), "180 \u00B0");
-    EXPECT_EQ(DegreeText(0), "0 \u00B0") << "a space before the degree sign, unlike the design text";
+    EXPECT_EQ(DegreeText(0), "0 \u00B0")
+        << "a space before the degree sign, unlike the design text";
 }
 
 TEST(ParseDecimalText, ReadsTheLeadingNumber) {
@@ -58,10 +61,11 @@ TEST(ParseDecimalText, ReadsTheLeadingNumber) {
         double value;
     };
     const Row rows[] = {
-        {"12ab", 12}, {"abc", 0},   {"-5", -5},  {"+7", 7},   {"12.7", 12.7},
-        {"", 0},      {"-", 0},     {".5", 0.5}, {"3.", 3},   {"1 2", 1},
+        {"12ab", 12}, {"abc", 0}, {"-5", -5},  {"+7", 7}, {"12.7", 12.7},
+        {"", 0},      {"-", 0},   {".5", 0.5}, {"3.", 3}, {"1 2", 1},
     };
-    for (const Row& r : rows) EXPECT_DOUBLE_EQ(ParseDecimalText(r.text), r.value) << r.text;
+    for (const Row& r : rows)
+        EXPECT_DOUBLE_EQ(ParseDecimalText(r.text), r.value) << r.text;
 }
 
 TEST(ParseHexText, ReadsTheLeadingHexDigits) {
@@ -70,10 +74,12 @@ TEST(ParseHexText, ReadsTheLeadingHexDigits) {
         std::int32_t value;
     };
     const Row rows[] = {
-        {"ff", 255}, {"FF", 255}, {"1G", 1}, {"", 0}, {"1FF", 511}, {"g1", 0},
-        {"FFFFFFFF", -1},  // wraps as a 32-bit integer: a negative read resets the field
+        {"ff", 255},  {"FF", 255}, {"1G", 1},        {"", 0},
+        {"1FF", 511}, {"g1", 0},   {"FFFFFFFF", -1},  // wraps as a 32-bit integer: a negative read
+                                                      // resets the field
     };
-    for (const Row& r : rows) EXPECT_EQ(ParseHexText(r.text), r.value) << r.text;
+    for (const Row& r : rows)
+        EXPECT_EQ(ParseHexText(r.text), r.value) << r.text;
 }
 
 TEST(ReadTypedComponent, ClampsTheFieldAndTruncatesTheValue) {
@@ -84,10 +90,14 @@ TEST(ReadTypedComponent, ClampsTheFieldAndTruncatesTheValue) {
         int value;
     };
     const Row rows[] = {
-        {"300", FieldBase::Decimal, "255", 255}, {"-5", FieldBase::Decimal, "0", 0},
-        {"12.7", FieldBase::Decimal, "12.7", 12}, {"ff", FieldBase::Hex, "ff", 255},
-        {"1FF", FieldBase::Hex, "FF", 255},      {"FFFFFFFF", FieldBase::Hex, "00", 0},
-        {"abc", FieldBase::Decimal, "abc", 0},    {"99999999999999999999", FieldBase::Decimal, "255", 255},
+        {"300", FieldBase::Decimal, "255", 255},
+        {"-5", FieldBase::Decimal, "0", 0},
+        {"12.7", FieldBase::Decimal, "12.7", 12},
+        {"ff", FieldBase::Hex, "ff", 255},
+        {"1FF", FieldBase::Hex, "FF", 255},
+        {"FFFFFFFF", FieldBase::Hex, "00", 0},
+        {"abc", FieldBase::Decimal, "abc", 0},
+        {"99999999999999999999", FieldBase::Decimal, "255", 255},
     };
     for (const Row& r : rows) {
         const TypedComponent got = ReadTypedComponent(r.text, r.base);
