@@ -8,38 +8,19 @@
 namespace {
 
 using namespace tintbook;
-using namespace tintbook::testing;
 
-struct RealSpeechWindow {
-    EspeakSpeech speech;
-    FakeSound sound;
-    FakeScreen screen;
-    FakeKeyboard keyboard;
-    FakePicker picker;
-    FakePreferencesFolder preferences;
-    FakeDrag drag;
-    MW window{{speech, sound, screen, keyboard, picker, preferences, drag}};
-};
+using Pick = bool (MW::*)(int, int, int);
 
 // Alternates two swatches so that every pick moves the mark and changes the colour.
-void BM_PickWebSwatch(benchmark::State& state) {
-    RealSpeechWindow w;
+void BM_Pick(benchmark::State& state, Pick pick, int first, int second) {
+    EspeakSpeech speech;
+    testing::FakeWindow w(MakeSystemRandom(), &speech);
     int k = 0;
-    for (auto _ : state) {
-        w.window.CRA_MouseDown(k % 2 ? 39 : 96, 0, 0);
-        ++k;
-    }
+    for (auto _ : state)
+        (w.window.*pick)(k++ % 2 ? first : second, 0, 0);
 }
-BENCHMARK(BM_PickWebSwatch)->Unit(benchmark::kMicrosecond);
-
-void BM_PickJapaneseSwatch(benchmark::State& state) {
-    RealSpeechWindow w;
-    int k = 0;
-    for (auto _ : state) {
-        w.window.JRA_MouseDown(k % 2 ? 0 : 104, 0, 0);
-        ++k;
-    }
-}
-BENCHMARK(BM_PickJapaneseSwatch)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Pick, web_name, &MW::CRA_MouseDown, 39, 96)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Pick, japanese_name, &MW::JRA_MouseDown, 0, 104)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

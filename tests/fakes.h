@@ -96,12 +96,14 @@ struct FakeWindow {
     FakePicker picker;
     FakePreferencesFolder preferences;
     FakeDrag drag;
-    MW window{{speech, sound, screen, keyboard, picker, preferences, drag}};
+    MW window;
 
-    FakeWindow() { window.Open(); }
-    // With a fixed random source the star and pattern colours are known in advance.
-    explicit FakeWindow(RandomSource random)
-        : window{{speech, sound, screen, keyboard, picker, preferences, drag, std::move(random)}} {
+    // With a fixed random source the star and pattern colours are known in advance; a real
+    // speech service stands in for the fake one where a benchmark wants to time it.
+    explicit FakeWindow(RandomSource random = MakeSystemRandom(),
+                        SpeechService* realSpeech = nullptr)
+        : window{{realSpeech ? *realSpeech : speech, sound, screen, keyboard, picker, preferences,
+                  drag, std::move(random)}} {
         window.Open();
     }
 };
