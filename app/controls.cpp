@@ -19,16 +19,19 @@ Color FromQColor(const QColor& c) {
     return RGB(c.red(), c.green(), c.blue());
 }
 
+// The family is resolved through the substitution table here, so that Qt asks for the
+// installed family at once: asking for a family the system lacks first makes Qt search the
+// whole system for fallbacks, a third of the start-up time.
 QFont UiFont(Face face, int pixelSize, bool bold) {
     QFont font;
     switch (face) {
         case Face::Mono:
-            font.setFamily(QStringLiteral("Osaka−等幅"));
+            font.setFamily(QFont::substitute(QStringLiteral("Osaka−等幅")));
             break;
         case Face::Proportional:
-            font.setFamily(QStringLiteral("Osaka"));
+            font.setFamily(QFont::substitute(QStringLiteral("Osaka")));
             break;
-        case Face::System:
+        case Face::System:  // the application's font
             break;
     }
     font.setPixelSize(pixelSize);
@@ -147,8 +150,9 @@ void Canvas::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, backdrop_);
 }
 
-Label::Label(QWidget* parent, const QString& text, const QFont& font) : QLabel(text, parent) {
+Label::Label(QWidget* parent, const QString& text, const QFont& font) : QLabel(parent) {
     setFont(font);
+    setText(text);
     setTextColor(color_);
 }
 

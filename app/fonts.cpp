@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace tintbook {
@@ -23,6 +24,12 @@ void InstallFontSubstitutions() {
                          m.family);
         }
     }
+    // The "System" font of the window is the proportional Japanese font: captions, menus and
+    // buttons mix English and Japanese, and a font without Japanese would send Qt searching
+    // for fallbacks on every first use.
+    QFont system(QFont::substitute(QStringLiteral("Osaka")));
+    system.setPixelSize(kSystemPixelSize);
+    QGuiApplication::setFont(system);
 }
 
 }  // namespace tintbook

@@ -2,11 +2,13 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QTimer>
 
 #include "app/alsa_sound.h"
 #include "app/fonts.h"
 #include "app/main_window.h"
 #include "app/real_services.h"
+#include "speech/deferred_speech.h"
 #include "speech/espeak_speech.h"
 
 namespace {
@@ -26,11 +28,16 @@ int main(int argc, char* argv[]) {
                      argv[0]);
         return 2;
     }
+#ifndef Q_OS_MACOS
+    // The menu bar belongs to the window above its content. Asking the desktop for a global
+    // menu bar costs a D-Bus round trip at start, for a look the layout does not use.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+#endif
     QApplication app(argc, argv);
     tintbook::InstallFontSubstitutions();
     tintbook::SilenceAlsaDiagnostics();
 
-    tintbook::EspeakSpeech speech;
+    tintbook::DeferredSpeech<tintbook::EspeakSpeech> speech;
     tintbook::AlsaSound sound;
     tintbook::QtScreenProbe screen;
     tintbook::QtKeyboardState keyboard;
@@ -40,5 +47,6 @@ int main(int argc, char* argv[]) {
     tintbook::MW window({speech, sound, screen, keyboard, picker, preferences, drag});
     window.show();
     window.Open();
+    QTimer::singleShot(300, [&speech] { speech.start(); });
     return app.exec();
 }

@@ -71,8 +71,7 @@ void MW::BuildShell() {
 
     PP = new TabPanel(content, QRect(34, 161, 730, 585),
                       {QStringLiteral("ColorName"), QStringLiteral("JIS(英語)"),
-                       QStringLiteral("JIS(日本)"), QStringLiteral("RGB/CMY/HSV")},
-                      UiFont(Face::System, 13));
+                       QStringLiteral("JIS(日本)"), QStringLiteral("RGB/CMY/HSV")});
     PP->onChange = [this] { PP_Change(); };
 
     constexpr std::array<Rect, 3> kButtons{{{3, 4, 20, 20}, {3, 28, 20, 20}, {132, 145, 20, 20}}};

@@ -7,10 +7,8 @@
 
 namespace tintbook {
 
-TabPanel::TabPanel(QWidget* parent, const QRect& geometry, const QStringList& captions,
-                   const QFont& captionFont)
+TabPanel::TabPanel(QWidget* parent, const QRect& geometry, const QStringList& captions)
     : QWidget(parent), bar_(new QTabBar(this)) {
-    bar_->setFont(captionFont);
     setGeometry(geometry);
     bar_->setDrawBase(false);
     bar_->setExpanding(false);

@@ -5,7 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include <QFont>
 #include <QStringList>
 #include <QWidget>
 
@@ -15,8 +14,7 @@ namespace tintbook {
 
 class TabPanel : public QWidget {
 public:
-    TabPanel(QWidget* parent, const QRect& geometry, const QStringList& captions,
-             const QFont& captionFont);
+    TabPanel(QWidget* parent, const QRect& geometry, const QStringList& captions);
     QWidget* page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
     int pageCount() const { return static_cast<int>(pages_.size()); }
     int currentPage() const;

@@ -14,31 +14,40 @@ read -r -t 10 n <&"$fd"
 export DISPLAY=":$n" XDG_CONFIG_HOME="$work" XDG_RUNTIME_DIR="$work"
 
 # One run: milliseconds to the window shown, then peak resident kB once it has settled.
+# The map is seen by one xev listening on the root window: polling with a new X connection
+# every few milliseconds runs the server out of client slots, and xdotool's --sync looks
+# only every half second.
 measure() {
-    local program=$1 title=$2 start end pid
+    local program=$1 log=$2 start end pid watcher
+    : >"$work/events"
+    xev -root -event substructure >"$work/events" 2>/dev/null &
+    watcher=$!
+    sleep 0.2  # let it start listening
     start=$(date +%s%N)
-    "$program" >/dev/null 2>&1 &
+    "$program" >"$log" 2>&1 &
     pid=$!
-    xdotool search --sync --onlyvisible --name "$title" >/dev/null
+    until grep -q MapNotify "$work/events"; do sleep 0.002; done
     end=$(date +%s%N)
+    kill "$watcher"
     sleep 1
     local rss
     rss=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    wait "$pid" "$watcher" 2>/dev/null || true
     echo "$(((end - start) / 1000000)) $rss"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
-for name in floor tintbook; do
-    if [ $name = floor ]; then program="$build/bench/floor_window" title='^Floor$'
-    else program="$build/tintbook" title='^Tintbook'; fi
-    : >"$work/$name"
-    for _ in $(seq "$runs"); do measure "$program" "$title" >>"$work/$name"; done
+# The two programs take turns, so that whatever else the machine does falls on both alike.
+: >"$work/floor"
+: >"$work/tintbook"
+for _ in $(seq "$runs"); do
+    measure "$build/bench/floor_window" "$work/floor.log" >>"$work/floor"
+    measure "$build/tintbook" "$work/tintbook.log" >>"$work/tintbook"
 done
 
-printf '%-10s %18s %18s\n' program "start-up ms (median)" "peak RSS MB (median)"
+printf "%-10s %18s %18s\n" program "start-up ms (median)" "peak RSS MB (median)"
 for name in floor tintbook; do
     ms=$(cut -d' ' -f1 "$work/$name" | median)
     kb=$(cut -d' ' -f2 "$work/$name" | median)

@@ -45,14 +45,18 @@ constexpr std::array<const char*, 3> kStartCodes{"FFFFFF", "000000", "000000"};
 }  // namespace
 
 void MW::BuildPreview() {
-    GB = new QGroupBox(QStringLiteral("選択"), content);
+    // Each control gets its font before its text, so no text is ever laid out in a font that
+    // lacks Japanese.
+    GB = new QGroupBox(content);
     GB->setFont(UiFont(Face::Mono, 12));
+    GB->setTitle(QStringLiteral("選択"));
     PlaceAt(GB, {34, 16, 65, 90});
 
     auto* targets = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
-        RB[i] = new QRadioButton(QString::fromUtf8(kTargetCaptions[i]), content);
+        RB[i] = new QRadioButton(content);
         RB[i]->setFont(UiFont(Face::Mono, 12));
+        RB[i]->setText(QString::fromUtf8(kTargetCaptions[i]));
         PlaceAt(RB[i], kTargetButtons[i]);
         targets->addButton(RB[i], i);
         // Only the user's own choice speaks; choosing a target from the program stays quiet.
@@ -61,14 +65,16 @@ void MW::BuildPreview() {
     RB[0]->setChecked(true);
 
     for (int i = 0; i < 3; ++i) {
-        EF[i] = new QLineEdit(QString::fromUtf8(kStartNames[i]), content);
+        EF[i] = new QLineEdit(content);
         EF[i]->setFont(UiFont(Face::Proportional, 14, true));
+        EF[i]->setText(QString::fromUtf8(kStartNames[i]));
         EF[i]->setReadOnly(true);
         EF[i]->setAlignment(Qt::AlignCenter);
         EF[i]->setTextMargins(0, 0, 0, 0);
-        EF[i]->setStyleSheet(
-            QStringLiteral("QLineEdit { color: black; background: white; border: 1px solid "
-                           "#7a7a7a; padding: 0; }"));
+        QPalette colours = EF[i]->palette();
+        colours.setColor(QPalette::Text, Qt::black);
+        colours.setColor(QPalette::Base, Qt::white);
+        EF[i]->setPalette(colours);
         PlaceAt(EF[i], {102, 34 + 23 * i, 130, 20});
 
         HSt[i] = new Label(content, QString::fromUtf8(kStartCodes[i]), UiFont(Face::Mono, 14));
@@ -93,7 +99,6 @@ void MW::BuildPreview() {
     }
 
     BBPicker = new QPushButton(QStringLiteral("Picker"), content);
-    BBPicker->setFont(UiFont(Face::System, 13));
     PlaceAt(BBPicker, {36, 118, 60, 35});
     connect(BBPicker, &QPushButton::clicked, this, [this] { BBPicker_Action(); });
 }

@@ -1,5 +1,6 @@
 #include "speech/espeak_speech.h"
 
+#include <dlfcn.h>
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
@@ -31,9 +32,60 @@ const char* EspeakVoiceFor(std::string_view voice) {
     return alias == kVoiceAliases.end() ? kDefaultVoice : alias->espeakVoice;
 }
 
+// espeak-ng is opened when speech is first needed rather than linked: it brings a dozen audio
+// libraries that would slow every start, and a machine without it still runs, silently.
+struct EspeakLibrary {
+    decltype(&espeak_ng_InitializePath) InitializePath = nullptr;
+    decltype(&espeak_ng_Initialize) Initialize = nullptr;
+    decltype(&espeak_ng_ClearErrorContext) ClearErrorContext = nullptr;
+    decltype(&espeak_ng_InitializeOutput) InitializeOutput = nullptr;
+    decltype(&espeak_ng_SetVoiceByName) SetVoiceByName = nullptr;
+    decltype(&espeak_ng_Synthesize) Synthesize = nullptr;
+    decltype(&espeak_ng_GetStatusCodeMessage) GetStatusCodeMessage = nullptr;
+    decltype(&espeak_SetSynthCallback) SetSynthCallback = nullptr;
+
+    // The library, or null when it cannot be opened or lacks a function.
+    static const EspeakLibrary* Get() {
+        static const std::optional<EspeakLibrary> library = Open();
+        return library ? &*library : nullptr;
+    }
+
+private:
+    static std::optional<EspeakLibrary> Open() {
+        void* handle = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr)
+            return std::nullopt;
+        EspeakLibrary l;
+        const bool complete =
+            Bind(handle, "espeak_ng_InitializePath", l.InitializePath) &&
+            Bind(handle, "espeak_ng_Initialize", l.Initialize) &&
+            Bind(handle, "espeak_ng_ClearErrorContext", l.ClearErrorContext) &&
+            Bind(handle, "espeak_ng_InitializeOutput", l.InitializeOutput) &&
+            Bind(handle, "espeak_ng_SetVoiceByName", l.SetVoiceByName) &&
+            Bind(handle, "espeak_ng_Synthesize", l.Synthesize) &&
+            Bind(handle, "espeak_ng_GetStatusCodeMessage", l.GetStatusCodeMessage) &&
+            Bind(handle, "espeak_SetSynthCallback", l.SetSynthCallback);
+        if (!complete)
+            return std::nullopt;
+        return l;  // the handle stays open for the rest of the run
+    }
+
+    template <typename Function>
+    static bool Bind(void* handle, const char* name, Function& function) {
+        function = reinterpret_cast<Function>(dlsym(handle, name));
+        return function != nullptr;
+    }
+};
+
+// The status of a session when the library itself is missing.
+constexpr espeak_ng_STATUS kNoLibrary = ENS_NOT_SUPPORTED;
+
 std::string Describe(espeak_ng_STATUS status) {
+    const EspeakLibrary* espeak = EspeakLibrary::Get();
+    if (espeak == nullptr)
+        return "libespeak-ng.so.1 cannot be loaded";
     std::array<char, 512> message{};
-    espeak_ng_GetStatusCodeMessage(status, message.data(), message.size());
+    espeak->GetStatusCodeMessage(status, message.data(), message.size());
     return message.data();
 }
 
@@ -73,8 +125,8 @@ public:
             return status_;
         const std::string input = ToEspeakInput(text);
         const espeak_ng_STATUS status =
-            espeak_ng_Synthesize(input.c_str(), input.size() + 1, 0, POS_CHARACTER, 0,
-                                 espeakCHARS_UTF8 | espeakPHONEMES, nullptr, samples);
+            Api().Synthesize(input.c_str(), input.size() + 1, 0, POS_CHARACTER, 0,
+                             espeakCHARS_UTF8 | espeakPHONEMES, nullptr, samples);
         if (status != ENS_OK)
             discardUnspoken();
         return status;
@@ -87,18 +139,24 @@ private:
         std::optional<Output> output;
     };
 
+    // Only called once espeak-ng has loaded.
+    static const EspeakLibrary& Api() { return *EspeakLibrary::Get(); }
+
     static Shared& shared() {
         static Shared state;
         return state;
     }
 
     static espeak_ng_STATUS load() {
-        espeak_ng_InitializePath(nullptr);
+        const EspeakLibrary* espeak = EspeakLibrary::Get();
+        if (espeak == nullptr)
+            return kNoLibrary;
+        espeak->InitializePath(nullptr);
         espeak_ng_ERROR_CONTEXT context = nullptr;
-        const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
-        espeak_ng_ClearErrorContext(&context);
+        const espeak_ng_STATUS status = espeak->Initialize(&context);
+        espeak->ClearErrorContext(&context);
         if (status == ENS_OK)
-            espeak_SetSynthCallback(AppendSamples);
+            espeak->SetSynthCallback(AppendSamples);
         return status;
     }
 
@@ -110,9 +168,9 @@ private:
             return *state.loaded;
         if (const espeak_ng_STATUS status = selectOutput(output); status != ENS_OK)
             return status;
-        if (espeak_ng_SetVoiceByName(EspeakVoiceFor(voice)) == ENS_OK)
+        if (Api().SetVoiceByName(EspeakVoiceFor(voice)) == ENS_OK)
             return ENS_OK;
-        return espeak_ng_SetVoiceByName(kDefaultVoice);
+        return Api().SetVoiceByName(kDefaultVoice);
     }
 
     static espeak_ng_STATUS selectOutput(Output output) {
@@ -120,7 +178,7 @@ private:
         if (state.output == output)
             return ENS_OK;
         state.output.reset();
-        const espeak_ng_STATUS status = espeak_ng_InitializeOutput(ModeOf(output), 0, nullptr);
+        const espeak_ng_STATUS status = Api().InitializeOutput(ModeOf(output), 0, nullptr);
         if (status == ENS_OK)
             state.output = output;
         return status;
@@ -131,9 +189,9 @@ private:
     static void discardUnspoken() {
         if (selectOutput(Output::Memory) != ENS_OK)
             return;
-        espeak_SetSynthCallback(StopAtOnce);
-        espeak_ng_Synthesize("", 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
-        espeak_SetSynthCallback(AppendSamples);
+        Api().SetSynthCallback(StopAtOnce);
+        Api().Synthesize("", 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+        Api().SetSynthCallback(AppendSamples);
     }
 
     std::unique_lock<std::mutex> lock_;
