@@ -12,7 +12,8 @@ template <typename Service>
 class DeferredSpeech final : public SpeechService {
 public:
     void start() {
-        if (!service_) service_.emplace();
+        if (!service_)
+            service_.emplace();
     }
     void speak(const std::string& text, const std::string& voice = {}) override {
         start();
