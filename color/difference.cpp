@@ -1,0 +1,41 @@
+#include "color/difference.h"
+
+#include <array>
+#include <cmath>
+
+namespace tintbook {
+
+int DifferencePercent(LabTriple first, LabTriple second) {
+    const int dL = second.L - first.L;
+    const int da = second.a - first.a;
+    const int db = second.b - first.b;
+    // The rounded constants and this order of the terms fix the sum bit for bit; near a half,
+    // another order could round the percentage the other way.
+    const auto square = [](int n) { return static_cast<double>(n * n); };
+    const double sum = square(da + db + dL) * 0.3333333333333333 +
+                       square(db - da) * 0.6666666666666666 + square(dL) * 0.6666666666666666;
+    return static_cast<int>(RoundHalfAway(std::sqrt(sum) / 2.55));
+}
+
+std::string_view DifferenceRating(int percent) {
+    struct Band {
+        int lowest;
+        std::string_view word;
+    };
+    // Highest band first; the first band the percentage reaches names it.
+    static constexpr std::array<Band, 6> kBands{{
+        {70, "Very Much"},
+        {50, "Much"},
+        {35, "Appreceable"},
+        {20, "Noticeable"},
+        {10, "Slight"},
+        {0, "Trace"},
+    }};
+    for (const Band& band : kBands) {
+        if (percent >= band.lowest)
+            return band.word;
+    }
+    return kBands.back().word;
+}
+
+}  // namespace tintbook
