@@ -1,5 +1,9 @@
 #include "app/controls.h"
 
+#include <algorithm>
+#include <array>
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -138,16 +142,48 @@ void RoundRect::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 
-void Canvas::setBackdrop(const QImage& picture) {
+void Canvas::setBackdrop(const QImage* picture) {
     backdrop_ = picture;
     update();
 }
 
 void Canvas::paintEvent(QPaintEvent*) {
-    if (backdrop_.isNull())
+    if (backdrop_ == nullptr || backdrop_->isNull())
         return;
     QPainter p(this);
-    p.drawImage(0, 0, backdrop_);
+    p.drawImage(0, 0, *backdrop_);
+}
+
+Slider::Slider(QWidget* parent, Qt::Orientation orientation, int minimum, int maximum, int pageStep)
+    : QSlider(orientation, parent) {
+    setRange(minimum, maximum);
+    setSingleStep(1);
+    setPageStep(pageStep);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Slider::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (onPress && onPress(p.x(), p.y())) {
+        event->accept();
+        return;
+    }
+    QSlider::mousePressEvent(event);
+}
+
+void Slider::keyPressEvent(QKeyEvent* event) {
+    static constexpr std::array kMovingKeys{Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,
+                                            Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+                                            Qt::Key_Home, Qt::Key_End};
+    if (onKeyboardHold && std::ranges::find(kMovingKeys, event->key()) != kMovingKeys.end())
+        onKeyboardHold();
+    QSlider::keyPressEvent(event);
+}
+
+void Slider::wheelEvent(QWheelEvent* event) {
+    if (onKeyboardHold)
+        onKeyboardHold();
+    QSlider::wheelEvent(event);
 }
 
 Label::Label(QWidget* parent, const QString& text, const QFont& font) : QLabel(parent) {

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QSlider>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -100,18 +101,35 @@ private:
     int cornerOval_;
 };
 
-// Shows a backdrop picture at its top-left corner, unscaled and clipped.
+// Shows a backdrop picture at its top-left corner, unscaled and clipped. The picture lives
+// elsewhere (a resource, or a picture of the window that is redrawn in place) and must outlive
+// the canvas; setting it again shows its new drawing.
 class Canvas : public PressableWidget {
 public:
     using PressableWidget::PressableWidget;
-    const QImage& backdrop() const { return backdrop_; }
-    void setBackdrop(const QImage& picture);
+    const QImage* backdrop() const { return backdrop_; }
+    void setBackdrop(const QImage* picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage backdrop_;
+    const QImage* backdrop_ = nullptr;
+};
+
+// A slider whose press handler runs before the slider tracks the mouse; a handler that returns
+// false lets the slider go on tracking. Keys and the wheel move it as well: onKeyboardHold runs
+// before such a move, as the press handler would before a drag.
+class Slider : public QSlider {
+public:
+    Slider(QWidget* parent, Qt::Orientation orientation, int minimum, int maximum, int pageStep);
+    PressHandler onPress;
+    std::function<void()> onKeyboardHold;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 // A static text that takes presses (so a press never reaches the window beneath).

@@ -29,6 +29,9 @@ MW::MW(Services services) : services_(services) {
     setBackColor(RGB(255, 255, 255));
     BuildShell();
     BuildCatalogPages();
+    BuildSliderPanel();
+    BuildColorSpace();
+    BuildComparison();
     BuildPreview();
     BuildPalette();
     BuildCornerView();
@@ -36,6 +39,7 @@ MW::MW(Services services) : services_(services) {
 
     // The controls' open handlers, in the order the window opens them.
     PP_Open();
+    ColorCV_Open();
     MixRA_Open();
     VCV_Open();
 }
@@ -79,7 +83,7 @@ void MW::BuildShell() {
     for (int i = 0; i < 3; ++i) {
         auto* button = new Canvas(content);
         PlaceAt(button, kButtons[i]);
-        button->setBackdrop(ResourcePicture(kPictures[i]));
+        button->setBackdrop(&ResourcePicture(kPictures[i]));
         button->onPress = [this, i](int x, int y) { return BCV_MouseDown(i, x, y); };
         BCV[i] = button;
     }
@@ -151,7 +155,16 @@ bool MW::BCV_MouseDown(int index, int, int) {
             SST[i]->setTextColor(RGB(0, 0, 0));
             Ln[i]->setColor(RGB(0, 0, 0));
         }
-        MixRA->setFill(RGB(255, 255, 255));
+        for (Swatch* s : {MixRA, RGBRA[0], RGBRA[1], LabRA[0], LabRA[1]})
+            s->setFill(RGB(255, 255, 255));
+        CST[26]->setText(QString());
+        LABEF[3]->setText(QString());
+        // The sliders go to white and the panel follows, but the reset keeps the colour picked
+        // last: "コピー" and the memory slots still take it.
+        const Color picked = selectColor;
+        for (Slider* s : RGBS)
+            s->setValue(255);
+        selectColor = picked;
     } else if (index == 1) {
         SwitchCornerAnimation();
     }
@@ -163,6 +176,8 @@ void MW::ResetRA() {
     SetRaised(ERA[cIndex[1]]);
     SetRaised(JRA[cIndex[2]]);
     SetRaised(WRA[cIndex[3]]);
+    SetRaised(RGBRA[0]);
+    SetRaised(RGBRA[1]);
 }
 
 void MW::PrefFile(const QString& mode) {

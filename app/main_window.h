@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@
 #include "app/services.h"
 #include "app/tab_panel.h"
 #include "catalogs/catalog_rows.h"
+#include "color/models.h"
 #include "starfield/star_view.h"
 
 class QAction;
@@ -108,7 +110,46 @@ public:
     void MixRA_Open();
 
     // --- workbench ---------------------------------------------------------------------
+    int SLChenged = 0;  // the model the user took hold of last: 0 RGB, 1 CMY, 2 HSV, 3 grey/L*a*b*
+    Picture BackPict;   // the colour-space picture ColorCV shows
+    bool MPoint = false;  // the second marker (the first colour of a comparison) is shown
+    int MPointX = 0;
+    int MPointY = 0;
+    std::array<int, 3> Lab{};  // a, b, L stored by the first comparison swatch
+
+    std::array<Slider*, 3> RGBS{};
+    std::array<Slider*, 3> CMYS{};
+    std::array<Slider*, 3> HSVS{};
+    Slider* BKSL = nullptr;
+    std::array<Slider*, 3> LABS{};  // a, b, L
+    std::array<QLineEdit*, 6> RGBEF{};
+    std::array<QLineEdit*, 6> CMYEF{};
+    std::array<QLineEdit*, 3> HSVEF{};
+    std::array<QLineEdit*, 3> BLEF{};
+    std::array<QLineEdit*, 4> LABEF{};  // a, b, L as shown, and the difference
+    Canvas* ColorCV = nullptr;
+    std::array<Canvas*, 18> ScaleCV{};
+    std::array<Swatch*, 2> RGBRA{};
+    std::array<Swatch*, 2> LabRA{};
+
+    void ColorCV_Open();
+    bool RGBS_MouseDown(int index, int x, int y);
+    bool CMYS_MouseDown(int index, int x, int y);
+    bool HSVS_MouseDown(int index, int x, int y);
+    bool BKSL_MouseDown(int x, int y);
+    bool LABS_MouseDown(int index, int x, int y);
+    void RGBS_ValueChanged(int index);
+    void CMYS_ValueChanged(int index);
+    void HSVS_ValueChanged(int index);
+    void BKSL_ValueChanged();
+    void LABS_ValueChanged(int index);
+    void RGBEF_TextChange(int index);
+    void RGBEF_EditingFinished(int index);
+    void ChangeColorCV(Color c);
+    void MakePicture(int x, int y);
     void SetColorCV();
+    bool RGBRA_MouseDown(int index, int x, int y);
+    bool LabRA_MouseDown(int index, int x, int y);
 
     // --- corner view -------------------------------------------------------------------
     DCV* VCV = nullptr;
@@ -135,6 +176,14 @@ private:
     void BuildCatalogPages();
     void BuildPreview();
     void BuildPalette();
+    void BuildSliderPanel();
+    void BuildColorSpace();
+    void BuildComparison();
+    void TakeHold(int model, std::string_view word);
+    Color RgbSliderColor() const;
+    LabTriple LabSliderValues() const;
+    void SetRgbSliders(Color c);
+    void SetLabSlidersFromRgb();
     void BuildCornerView();
     void SelectTarget(int index);
     bool PickSwatch(std::vector<Swatch*>& family, int slot, int index, const QString& name,
