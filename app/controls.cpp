@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +14,12 @@ namespace tintbook {
 namespace {
 const Color kLight = RGB(0xEE, 0xEE, 0xEE);
 const Color kShade = RGB(0x88, 0x88, 0x88);
+
+// A colour is copied, never taken away from where it was dragged.
+void AcceptAsCopy(QDropEvent* event) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
 }  // namespace
 
 QColor ToQColor(Color c) {
@@ -116,6 +123,19 @@ void Swatch::paintEvent(QPaintEvent*) {
         p.fillRect(i, h - 1 - i, w - 2 * i, 1, br);  // bottom
         p.fillRect(w - 1 - i, i, 1, h - 2 * i, br);  // right
     }
+}
+
+void Swatch::dragEnterEvent(QDragEnterEvent* event) {
+    if (takesDrop && takesDrop(*event->mimeData()))
+        AcceptAsCopy(event);
+    else
+        event->ignore();
+}
+
+void Swatch::dropEvent(QDropEvent* event) {
+    if (onDrop)
+        onDrop(*event->mimeData());
+    AcceptAsCopy(event);
 }
 
 void SetRaised(Swatch* s) {

@@ -18,6 +18,8 @@
 #include "catalogs/catalog_layout.h"
 #include "color/color.h"
 
+class QMimeData;
+
 namespace tintbook {
 
 using PressHandler = std::function<bool(int x, int y)>;
@@ -72,8 +74,15 @@ public:
     Color bottomRightColor() const { return bottomRight_; }
     void setBorders(Color topLeft, Color bottomRight);
 
+    // A swatch that accepts drops (setAcceptDrops) is offered the drags that takesDrop
+    // approves; onDrop receives what is dropped on it.
+    std::function<bool(const QMimeData&)> takesDrop;
+    std::function<void(const QMimeData&)> onDrop;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     Color fill_;

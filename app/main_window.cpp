@@ -176,6 +176,7 @@ void MW::ResetRA() {
     SetRaised(ERA[cIndex[1]]);
     SetRaised(JRA[cIndex[2]]);
     SetRaised(WRA[cIndex[3]]);
+    SetRaised(MRA[cIndex[4]]);
     SetRaised(RGBRA[0]);
     SetRaised(RGBRA[1]);
 }

@@ -76,6 +76,7 @@ public:
     QPushButton* BBPicker = nullptr;
 
     // --- palette -----------------------------------------------------------------------
+    std::array<Swatch*, 20> MRA{};  // the memory slots along the bottom edge
     Swatch* MixRA = nullptr;
 
     // --- handlers of the shell ---------------------------------------------------------
@@ -107,7 +108,13 @@ public:
     QString SpeakPM1(int k) const;
 
     // --- palette -----------------------------------------------------------------------
+    void MRA_Open(int index);
+    bool MRA_MouseDown(int index, int x, int y);
+    void MRA_DropObject(int index, const QMimeData& obj);
     void MixRA_Open();
+    bool MixRA_MouseDown(int x, int y);
+    void MixRA_MouseUp(int x, int y);
+    void MixRA_DropObject(const QMimeData& obj);
 
     // --- workbench ---------------------------------------------------------------------
     int SLChenged = 0;  // the model the user took hold of last: 0 RGB, 1 CMY, 2 HSV, 3 grey/L*a*b*

@@ -1,10 +1,10 @@
 // What a click on a catalog swatch does, the preview targets, the colour picker button and
 // the colour drag every swatch and memory slot starts.
 #include <QLineEdit>
-#include <QMimeData>
 #include <QRadioButton>
 
 #include "app/main_window.h"
+#include "palette/color_drag.h"
 #include "speech/kana.h"
 
 namespace tintbook {
@@ -29,13 +29,11 @@ void MW::SetPreviewColor(const QString& name) {
 }
 
 void MW::StartColorDrag(Swatch* source) {
-    MixPicture.penColor = source->fill();
-    // Besides the picture, other programs get the colour and its code as text.
-    auto* payload = new QMimeData;
-    payload->setImageData(MixPicture.image);
-    payload->setColorData(ToQColor(source->fill()));
-    payload->setText(QString::fromStdString(CodeText(source->fill())));
-    services_.drag.start(source, payload, MixPicture.image);
+    const Color dragged = source->fill();
+    MixPicture.penColor = dragged;
+    // Painted in the colour, the picture shows it under the pointer and to other programs.
+    MixPicture.image.fill(ToQColor(dragged));
+    services_.drag.start(source, new ColorDragData(dragged, MixPicture.image), MixPicture.image);
 }
 
 // The pick shared by the four catalog families. An empty speech text says nothing.

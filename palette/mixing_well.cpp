@@ -1,22 +1,30 @@
-// The mixing well in the bottom-left corner. It also creates the picture every colour drag
-// carries.
+// The mixing well: it rests sunken and shows raised while pressed; a click picks its colour,
+// and a dropped colour mixes into it.
 #include "app/main_window.h"
+#include "palette/color_drag.h"
+#include "palette/mixing.h"
+#include "resources/resources.h"
 
 namespace tintbook {
 
-void MW::BuildPalette() {
-    MixRA = new Swatch(content, RGB(0x00, 0x80, 0xFF), 3);
-    PlaceAt(MixRA, {100, 755, 50, 28});
-    SetMarked(MixRA);
-
-    ST[12] = new Label(content, QStringLiteral("色混合"), UiFont(Face::Mono, 12));
-    PlaceAt(ST[12], {55, 755, 40, 16});
-    ST[13] = new Label(content, QStringLiteral("+ Shift"), UiFont(Face::Mono, 12, true));
-    PlaceAt(ST[13], {47, 769, 50, 12});
+bool MW::MixRA_MouseDown(int, int) {
+    SetRaised(MixRA);
+    ResetRA();
+    selectColor = MixRA->fill();
+    SetColorCV();
+    SetPreviewColor(QStringLiteral("MixedColor"));
+    return true;
 }
 
-void MW::MixRA_Open() {
-    MixPicture = Picture::Make(50, 50);
+void MW::MixRA_MouseUp(int, int) {
+    SetMarked(MixRA);
+}
+
+// Only clicking the well afterwards picks the mix; the drop leaves the selection alone.
+void MW::MixRA_DropObject(const QMimeData& obj) {
+    if (const std::optional<Color> dropped = DroppedColor(obj, MixPicture.penColor))
+        MixRA->setFill(MixColors(MixRA->fill(), *dropped));
+    services_.sound.play(kDripSound);
 }
 
 }  // namespace tintbook

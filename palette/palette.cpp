@@ -1,0 +1,48 @@
+// The memory slots along the bottom edge and the mixing well in the bottom-left corner: their
+// controls and their open handlers, which register them for drops. The well also creates the
+// picture every colour drag carries.
+#include "app/main_window.h"
+#include "palette/color_drag.h"
+
+namespace tintbook {
+
+void MW::BuildPalette() {
+    for (int k = 0; k < int(MRA.size()); ++k) {
+        auto* slot = new Swatch(content, RGB(0xFF, 0xFF, 0xFF), 2);  // edges #EEEEEE / #777777
+        PlaceAt(slot, {304 + 22 * k, 761, 21, 16});
+        slot->onPress = [this, k](int x, int y) { return MRA_MouseDown(k, x, y); };
+        slot->takesDrop = BringsColor;
+        slot->onDrop = [this, k](const QMimeData& obj) { MRA_DropObject(k, obj); };
+        MRA[std::size_t(k)] = slot;
+        MRA_Open(k);
+    }
+    // The hint stands 8 pixels high in the layout; it gets the height of its text, down to the
+    // window's bottom edge, so that the letters are not cut.
+    ST[11] = new Label(content, QStringLiteral("+ Command"), UiFont(Face::Mono, 12));
+    ST[11]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceAt(ST[11], {228, 771, 62, 14});
+
+    MixRA = new Swatch(content, RGB(0x00, 0x80, 0xFF), 3);
+    PlaceAt(MixRA, {100, 755, 50, 28});
+    SetMarked(MixRA);
+    MixRA->onPress = [this](int x, int y) { return MixRA_MouseDown(x, y); };
+    MixRA->onRelease = [this] { MixRA_MouseUp(0, 0); };
+    MixRA->takesDrop = BringsColor;
+    MixRA->onDrop = [this](const QMimeData& obj) { MixRA_DropObject(obj); };
+
+    ST[12] = new Label(content, QStringLiteral("色混合"), UiFont(Face::Mono, 12));
+    PlaceAt(ST[12], {55, 755, 40, 16});
+    ST[13] = new Label(content, QStringLiteral("+ Shift"), UiFont(Face::Mono, 12, true));
+    PlaceAt(ST[13], {47, 769, 50, 12});
+}
+
+void MW::MRA_Open(int index) {
+    MRA.at(std::size_t(index))->setAcceptDrops(true);
+}
+
+void MW::MixRA_Open() {
+    MixRA->setAcceptDrops(true);
+    MixPicture = Picture::Make(50, 50);
+}
+
+}  // namespace tintbook
