@@ -55,8 +55,8 @@ void BM_DropOnWell(benchmark::State& state) {
 }
 BENCHMARK(BM_DropOnWell)->Unit(benchmark::kMicrosecond);
 
-// Two slots of different colours in turn, for each preview target. The background target
-// repaints the whole window.
+// Two slots of different colours in turn, for each preview target, with and without the
+// painting that follows. The background target repaints the whole window.
 void BM_RecallSlot(benchmark::State& state) {
     testing::FakeWindow f;
     MW& w = f.window;
@@ -64,13 +64,18 @@ void BM_RecallSlot(benchmark::State& state) {
     w.RB[std::size_t(state.range(0))]->setChecked(true);
     w.MRA[0]->setFill(RGB(0x2F, 0x4F, 0x4F));
     w.MRA[1]->setFill(RGB(0xFF, 0xA5, 0x00));
+    const bool painted = state.range(1);
     int k = 0;
     for (auto _ : state) {
         w.MRA_MouseDown(k++ % 2, 0, 0);
-        PaintPending();
+        if (painted)
+            PaintPending();
     }
 }
-BENCHMARK(BM_RecallSlot)->ArgName("target")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecallSlot)
+    ->ArgNames({"target", "painted"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The same for a page-1 pick, beside it: the painting after a background change is the
 // window's, whatever picked the colour.
@@ -79,12 +84,17 @@ void BM_PickWebSwatch(benchmark::State& state) {
     MW& w = f.window;
     ShowExposed(w);
     w.RB[std::size_t(state.range(0))]->setChecked(true);
+    const bool painted = state.range(1);
     int k = 0;
     for (auto _ : state) {
         w.CRA_MouseDown(k++ % 2 ? 39 : 96, 0, 0);
-        PaintPending();
+        if (painted)
+            PaintPending();
     }
 }
-BENCHMARK(BM_PickWebSwatch)->ArgName("target")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PickWebSwatch)
+    ->ArgNames({"target", "painted"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

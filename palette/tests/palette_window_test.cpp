@@ -164,6 +164,9 @@ TEST_F(Palette, ARecallAppliesTheSlotToTheChosenTargetAndTheWell) {
     EXPECT_EQ(w.HSt[1]->text(), QStringLiteral("800040"));
     EXPECT_EQ(w.MixRA->fill(), RGB(0x80, 0x00, 0x40));
     EXPECT_EQ(w.backColor(), kWhite);
+    EXPECT_EQ(w.RGBS[0]->value(), 0x80) << "the workbench shows the recalled colour";
+    EXPECT_EQ(w.RGBS[2]->value(), 0x40);
+    EXPECT_EQ(w.RGBRA[0]->fill(), RGB(0x80, 0x00, 0x40));
 
     w.RB[2]->setChecked(true);
     click(w.MRA[19]);
@@ -189,6 +192,11 @@ TEST_F(Palette, OneMarkAmongSwatchesAndSlots) {
     click(w.CRA[40]);
     EXPECT_FALSE(IsMarked(w.MRA[6])) << "a catalog pick raises the marked slot";
     EXPECT_TRUE(IsMarked(w.CRA[40]));
+
+    w.RGBRA_MouseDown(0, 0, 0);  // page 4 is not shown
+    click(w.MRA[8]);
+    EXPECT_FALSE(IsMarked(w.RGBRA[0])) << "a recall raises the workbench mark";
+    EXPECT_TRUE(IsMarked(w.MRA[8]));
 }
 
 TEST_F(Palette, TheWellShowsRaisedWhilePressedAndPicksItsColour) {
@@ -207,6 +215,8 @@ TEST_F(Palette, TheWellShowsRaisedWhilePressedAndPicksItsColour) {
         EXPECT_EQ(w.Ln[i]->color(), RGB(0x00, 0xFF, 0xFF)) << i;
     EXPECT_EQ(w.EF[2]->text(), QStringLiteral("MixedColor"));
     EXPECT_EQ(w.HSt[2]->text(), QStringLiteral("00FFFF"));
+    EXPECT_EQ(w.RGBS[1]->value(), 0xFF) << "the workbench shows the well's colour";
+    EXPECT_EQ(w.RGBRA[1]->fill(), RGB(0x00, 0xFF, 0xFF));
     EXPECT_FALSE(IsMarked(w.MRA[2])) << "the marks are released";
     EXPECT_FALSE(IsMarked(w.CRA[39]));
     EXPECT_EQ(w.cIndex[4], 2) << "but not forgotten";
