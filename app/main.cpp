@@ -4,11 +4,10 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "app/alsa_sound.h"
 #include "app/fonts.h"
 #include "app/main_window.h"
 #include "app/real_services.h"
-#include "speech/deferred_speech.h"
+#include "app/speaker_sound.h"
 #include "speech/espeak_speech.h"
 
 namespace {
@@ -35,10 +34,9 @@ int main(int argc, char* argv[]) {
 #endif
     QApplication app(argc, argv);
     tintbook::InstallFontSubstitutions();
-    tintbook::SilenceAlsaDiagnostics();
 
-    tintbook::DeferredSpeech<tintbook::EspeakSpeech> speech;
-    tintbook::AlsaSound sound;
+    tintbook::EspeakSpeech speech;
+    tintbook::SpeakerSound sound(speech);
     tintbook::QtScreenProbe screen;
     tintbook::QtKeyboardState keyboard;
     tintbook::DialogColorPicker picker;
@@ -47,6 +45,16 @@ int main(int argc, char* argv[]) {
     tintbook::MW window({speech, sound, screen, keyboard, picker, preferences, drag});
     window.show();
     window.Open();
-    QTimer::singleShot(300, [&speech] { speech.start(); });
-    return app.exec();
+    // The synthesiser loads on the audio thread once the window is up; the first pick speaks
+    // at once.
+    QTimer::singleShot(300, [&speech] { speech.prepare(); });
+    const int status = app.exec();
+    // The window has closed and the preferences are saved. Speech in progress is cut; an audio
+    // thread held up by a stalled sound server is not waited for, and the process ends before
+    // anything it might still touch is torn down.
+    if (!speech.stop(tintbook::Speaker::kQuitGrace)) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

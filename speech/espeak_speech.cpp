@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <clocale>
+#include <mutex>
+#include <optional>
 #include <string_view>
-#include <utility>
 
+#include "speech/alsa_output.h"
 #include "speech/phoneme_input.h"
 
 namespace tintbook {
@@ -77,188 +79,110 @@ private:
     }
 };
 
-// The status of a session when the library itself is missing.
-constexpr espeak_ng_STATUS kNoLibrary = ENS_NOT_SUPPORTED;
-
 std::string Describe(espeak_ng_STATUS status) {
-    const EspeakLibrary* espeak = EspeakLibrary::Get();
-    if (espeak == nullptr)
-        return "libespeak-ng.so.1 cannot be loaded";
     std::array<char, 512> message{};
-    espeak->GetStatusCodeMessage(status, message.data(), message.size());
+    EspeakLibrary::Get()->GetStatusCodeMessage(status, message.data(), message.size());
     return message.data();
 }
 
-// espeak-ng hands memory output over in pieces; the caller's vector rides in the user data.
+// Where espeak-ng puts the samples of one synthesis; it rides in the user data.
+struct SampleSink {
+    Samples* samples;
+    const std::atomic<bool>* stop;
+};
+
 int AppendSamples(short* samples, int count, espeak_EVENT* events) {
-    auto* out = static_cast<std::vector<short>*>(events->user_data);
-    if (out != nullptr && samples != nullptr && count > 0) {
-        out->insert(out->end(), samples, samples + count);
-    }
+    const auto* sink = static_cast<const SampleSink*>(events->user_data);
+    if (*sink->stop)
+        return 1;  // espeak-ng ends the synthesis and drops the rest of the text
+    if (samples != nullptr && count > 0)
+        sink->samples->insert(sink->samples->end(), samples, samples + count);
     return 0;
 }
 
-int StopAtOnce(short*, int, espeak_EVENT*) {
-    return 1;
-}
+// espeak-ng sets LC_CTYPE to "C.UTF-8" for the whole process when it loads, for its own use of
+// the wide-character functions. The locale is put back as soon as it returns: the rest of the
+// program keeps what the toolkit chose, and espeak-ng speaks the same in either.
+class ProcessLocaleKept {
+public:
+    ProcessLocaleKept() : saved_(std::setlocale(LC_ALL, nullptr)) {}
+    ~ProcessLocaleKept() { std::setlocale(LC_ALL, saved_.c_str()); }
+    ProcessLocaleKept(const ProcessLocaleKept&) = delete;
+    ProcessLocaleKept& operator=(const ProcessLocaleKept&) = delete;
 
-enum class Output { Memory, Playback };
-
-espeak_ng_OUTPUT_MODE ModeOf(Output output) {
-    return output == Output::Memory
-               ? ENOUTPUT_MODE_SYNCHRONOUS
-               : espeak_ng_OUTPUT_MODE(ENOUTPUT_MODE_SYNCHRONOUS | ENOUTPUT_MODE_SPEAK_AUDIO);
-}
+private:
+    std::string saved_;
+};
 
 // espeak-ng is one synthesiser per process, and 1.51 cannot be terminated and loaded again
-// reliably: a second espeak_Terminate hangs, and loading again after a failed playback crashes.
-// So it is loaded once and kept, its output mode is switched in place, and a session holds it
-// for one caller at a time.
-class EspeakSession {
-public:
-    EspeakSession(Output output, const std::string& voice)
-        : lock_(shared().mutex), status_(open(output, voice)) {}
+// reliably (a second espeak_Terminate hangs). So it is loaded once, into memory output only, and
+// callers take turns.
+struct Engine {
+    std::mutex mutex;
+    std::optional<std::string> problem;  // once loaded: empty, or why it cannot be used
 
-    // Synthesises a text; with Output::Memory the samples are appended to `samples`.
-    espeak_ng_STATUS say(const std::string& text, std::vector<short>* samples = nullptr) {
-        if (status_ != ENS_OK)
-            return status_;
-        const std::string input = ToEspeakInput(text);
-        const espeak_ng_STATUS status =
-            Api().Synthesize(input.c_str(), input.size() + 1, 0, POS_CHARACTER, 0,
-                             espeakCHARS_UTF8 | espeakPHONEMES, nullptr, samples);
-        if (status != ENS_OK)
-            discardUnspoken();
-        return status;
+    static Engine& Get() {
+        static Engine engine;
+        return engine;
+    }
+
+    // With the mutex held.
+    const std::string& load() {
+        if (!problem)
+            problem = loadLibrary();
+        return *problem;
     }
 
 private:
-    struct Shared {
-        std::mutex mutex;
-        std::optional<espeak_ng_STATUS> loaded;
-        std::optional<Output> output;
-    };
-
-    // Only called once espeak-ng has loaded.
-    static const EspeakLibrary& Api() { return *EspeakLibrary::Get(); }
-
-    static Shared& shared() {
-        static Shared state;
-        return state;
-    }
-
-    static espeak_ng_STATUS load() {
+    static std::string loadLibrary() {
         const EspeakLibrary* espeak = EspeakLibrary::Get();
         if (espeak == nullptr)
-            return kNoLibrary;
+            return "libespeak-ng.so.1 cannot be loaded";
+        const ProcessLocaleKept locale;
         espeak->InitializePath(nullptr);
         espeak_ng_ERROR_CONTEXT context = nullptr;
-        const espeak_ng_STATUS status = espeak->Initialize(&context);
+        espeak_ng_STATUS status = espeak->Initialize(&context);
         espeak->ClearErrorContext(&context);
         if (status == ENS_OK)
-            espeak->SetSynthCallback(AppendSamples);
-        return status;
+            status = espeak->InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+        if (status != ENS_OK)
+            return Describe(status);
+        espeak->SetSynthCallback(AppendSamples);
+        return {};
     }
-
-    static espeak_ng_STATUS open(Output output, const std::string& voice) {
-        Shared& state = shared();
-        if (!state.loaded)
-            state.loaded = load();
-        if (*state.loaded != ENS_OK)
-            return *state.loaded;
-        if (const espeak_ng_STATUS status = selectOutput(output); status != ENS_OK)
-            return status;
-        if (Api().SetVoiceByName(EspeakVoiceFor(voice)) == ENS_OK)
-            return ENS_OK;
-        return Api().SetVoiceByName(kDefaultVoice);
-    }
-
-    static espeak_ng_STATUS selectOutput(Output output) {
-        Shared& state = shared();
-        if (state.output == output)
-            return ENS_OK;
-        state.output.reset();
-        const espeak_ng_STATUS status = Api().InitializeOutput(ModeOf(output), 0, nullptr);
-        if (status == ENS_OK)
-            state.output = output;
-        return status;
-    }
-
-    // A failed synthesis leaves the rest of its text inside espeak-ng, where it would open the
-    // next one. Synthesising nothing into memory, stopped at the first piece, clears it.
-    static void discardUnspoken() {
-        if (selectOutput(Output::Memory) != ENS_OK)
-            return;
-        Api().SetSynthCallback(StopAtOnce);
-        Api().Synthesize("", 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
-        Api().SetSynthCallback(AppendSamples);
-    }
-
-    std::unique_lock<std::mutex> lock_;
-    espeak_ng_STATUS status_;
 };
 
 }  // namespace
 
-EspeakSpeech::EspeakSpeech() {
-    // Loading espeak-ng sets the process locale, so it happens here on the constructing thread
-    // rather than on the worker, beside whatever the caller goes on to do.
-    EspeakSession(Output::Playback, {});
-    worker_ = std::thread([this] { speakRequests(); });
+std::string EspeakSynthesizer::prepare() {
+    Engine& engine = Engine::Get();
+    std::lock_guard lock(engine.mutex);
+    return engine.load();
 }
 
-EspeakSpeech::~EspeakSpeech() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        pending_.clear();
-    }
-    requested_.notify_one();
-    worker_.join();
-}
-
-void EspeakSpeech::speak(const std::string& text, const std::string& voice) {
-    {
-        std::lock_guard lock(mutex_);
-        if (silent_)
-            return;
-        pending_.push_back({text, voice});
-    }
-    requested_.notify_one();
-}
-
-std::optional<EspeakSpeech::Request> EspeakSpeech::nextRequest() {
-    std::unique_lock lock(mutex_);
-    requested_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
-    if (stopping_)
-        return std::nullopt;
-    Request request = std::move(pending_.front());
-    pending_.pop_front();
-    return request;
-}
-
-void EspeakSpeech::speakRequests() {
-    while (const std::optional<Request> request = nextRequest()) {
-        const espeak_ng_STATUS status =
-            EspeakSession(Output::Playback, request->voice).say(request->text);
-        if (status != ENS_OK) {
-            std::fprintf(stderr, "tintbook: cannot speak: %s\n", Describe(status).c_str());
-            fallSilent();
-            return;
-        }
-    }
-}
-
-void EspeakSpeech::fallSilent() {
-    std::lock_guard lock(mutex_);
-    silent_ = true;
-    pending_.clear();
-}
-
-std::vector<short> SynthesizeToMemory(const std::string& text, const std::string& voice) {
-    std::vector<short> samples;
-    EspeakSession(Output::Memory, voice).say(text, &samples);
+Samples EspeakSynthesizer::synthesize(const std::string& text, const std::string& voice,
+                                      const std::atomic<bool>& stop) {
+    Engine& engine = Engine::Get();
+    std::lock_guard lock(engine.mutex);
+    Samples samples;
+    if (!engine.load().empty())
+        return samples;
+    const EspeakLibrary& espeak = *EspeakLibrary::Get();
+    if (espeak.SetVoiceByName(EspeakVoiceFor(voice)) != ENS_OK)
+        espeak.SetVoiceByName(kDefaultVoice);
+    const std::string input = ToEspeakInput(text);
+    SampleSink sink{&samples, &stop};
+    espeak.Synthesize(input.c_str(), input.size() + 1, 0, POS_CHARACTER, 0,
+                      espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &sink);
     return samples;
+}
+
+EspeakSpeech::EspeakSpeech()
+    : Speaker(std::make_unique<EspeakSynthesizer>(), std::make_unique<AlsaOutput>()) {}
+
+Samples SynthesizeToMemory(const std::string& text, const std::string& voice) {
+    static const std::atomic<bool> never = false;
+    return EspeakSynthesizer().synthesize(text, voice, never);
 }
 
 }  // namespace tintbook

@@ -1,12 +1,14 @@
-// espeak-ng itself: what it makes of the program's texts, and how the live service behaves on
-// a machine without an audio device and on ALSA's null sink. ctest names the audio set-up of
+// espeak-ng itself: what it makes of the program's texts, and how the program's speaker behaves
+// on a machine without an audio device and on ALSA's null sink. ctest names the audio set-up of
 // each run in TINTBOOK_TEST_AUDIO; the tests of the other set-up are skipped.
 #include "speech/espeak_speech.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +27,7 @@ using namespace std::chrono_literals;
 
 constexpr double kSampleRate = 22050;
 constexpr char kTokiiro[] = "[[inpt PHON]]~tAOkIYIYlOW";
-constexpr std::string_view kCannotSpeak = "tintbook: cannot speak:";
+constexpr std::string_view kCannotSpeak = "tintbook: cannot speak";
 
 double Seconds(const std::vector<short>& samples) {
     return double(samples.size()) / kSampleRate;
@@ -97,6 +99,31 @@ TEST(SynthesizeToMemory, CallersOnSeveralThreadsTakeTurns) {
     }
     for (auto& result : results)
         EXPECT_LT(RelativeDifference(alone, result.get()), 0.01);
+}
+
+TEST(EspeakSynthesizer, LeavesTheProcessLocaleAsItWas) {
+    // A process of its own, started afresh, in which espeak-ng loads for the first time.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::setlocale(LC_ALL, "C");
+            const std::string before = std::setlocale(LC_ALL, nullptr);
+            const bool loaded = EspeakSynthesizer().prepare().empty();
+            std::exit(loaded && before == std::setlocale(LC_ALL, nullptr) ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST(EspeakSynthesizer, StopsAtOnceAndLeavesTheNextSynthesisAlone) {
+    std::atomic<bool> stop = false;
+    auto cut = std::async(std::launch::async,
+                          [&stop] { return EspeakSynthesizer().synthesize(LongText(), {}, stop); });
+    std::this_thread::sleep_for(50ms);
+    stop = true;
+    ASSERT_EQ(cut.wait_for(500ms), std::future_status::ready);
+    EXPECT_LT(Seconds(cut.get()), 60.0) << "the long text was cut short";
+    // What was left of the long text would run on into the next synthesis.
+    EXPECT_LE(Seconds(SynthesizeToMemory(kTokiiro)), 1.5);
 }
 
 // Collects what the process writes to standard error: ours, espeak-ng's and ALSA's lines.
@@ -190,23 +217,15 @@ TEST_F(EspeakSpeechWithoutDevice, SaysOnceWhyItCannotSpeakAndStaysSilent) {
         EspeakSpeech speech;
         speech.speak("White Smoke");
         ASSERT_TRUE(gaveUp()) << standardError_.text();
-        for (int i = 0; i < 3; ++i)
+        // Requests spread over more than the retry interval try the device again, quietly.
+        for (int i = 0; i < 25; ++i) {
             speech.speak(kTokiiro, "Fred");
-        // A service that tried again would fail again within milliseconds for each request.
-        std::this_thread::sleep_for(500ms);
+            speech.play(std::vector<short>(2000, 1000));
+            std::this_thread::sleep_for(100ms);
+        }
     }
     EXPECT_EQ(standardError_.linesSayingCannotSpeak(), 1) << standardError_.text();
-}
-
-TEST_F(EspeakSpeechWithoutDevice, LeavesSynthesisIntoMemoryAsItWas) {
-    const std::vector<short> before = SynthesizeToMemory(kTokiiro);
-    {
-        EspeakSpeech speech;
-        speech.speak(LongText());
-        ASSERT_TRUE(gaveUp()) << standardError_.text();
-    }
-    EXPECT_LT(RelativeDifference(before, SynthesizeToMemory(kTokiiro)), 0.01)
-        << "the failed speech must not run on into the next synthesis";
+    EXPECT_EQ(standardError_.text().find("ALSA"), std::string::npos) << standardError_.text();
 }
 
 class EspeakSpeechOnNullSink : public LiveService {
@@ -219,7 +238,7 @@ TEST_F(EspeakSpeechOnNullSink, SpeakNeverWaitsForTheSpeechInProgress) {
         EspeakSpeech speech;
         const std::string text = LongText();
         speech.speak(text);
-        std::this_thread::sleep_for(20ms);  // the worker is speaking by now
+        std::this_thread::sleep_for(20ms);  // the worker is synthesising by now
         for (int i = 0; i < 20; ++i) {
             const auto start = std::chrono::steady_clock::now();
             speech.speak(text);
@@ -229,12 +248,12 @@ TEST_F(EspeakSpeechOnNullSink, SpeakNeverWaitsForTheSpeechInProgress) {
     EXPECT_EQ(standardError_.linesSayingCannotSpeak(), 0) << standardError_.text();
 }
 
-TEST_F(EspeakSpeechOnNullSink, IsDestroyedPromptlyWithRequestsWaiting) {
+TEST_F(EspeakSpeechOnNullSink, StopsPromptlyWhileSpeaking) {
     auto speech = std::make_unique<EspeakSpeech>();
-    for (int i = 0; i < 100; ++i)
-        speech->speak(LongText());
-    // Speaking them all would take the worker many seconds even on the null sink.
-    EXPECT_TRUE(FinishesWithin(3s, [speech = std::move(speech)]() mutable { speech.reset(); }));
+    speech->speak(LongText());
+    speech->speak(LongText());
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(FinishesWithin(300ms, [&speech] { EXPECT_TRUE(speech->stop(200ms)); }));
     EXPECT_EQ(standardError_.linesSayingCannotSpeak(), 0) << standardError_.text();
 }
 

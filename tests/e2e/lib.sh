@@ -9,6 +9,10 @@ export XDG_CONFIG_HOME="$WORK/config"
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# The program's sound goes nowhere, so that no test sounds on a developer's desktop: ALSA's null
+# device, and no sound server. A test of the sound path sets its own.
+printf 'pcm.!default { type null }\n' >"$WORK/alsa-null.conf"
+export ALSA_CONFIG_PATH="$WORK/alsa-null.conf" PULSE_SERVER="unix:$WORK/no-sound-server"
 PIDS=()
 FAILURES=0
 
@@ -64,6 +68,24 @@ snap() { import -window root "$WORK/shot.png"; }
 pixel() {
     convert "$WORK/shot.png" -crop "1x1+$((CX + $1))+$((CY + $2))" -depth 8 txt:- |
         tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr -d '#' | tr a-f A-F
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# The milliseconds until a process of ours has ended, or "none" when it runs on past the limit.
+ended_within() {  # ended_within PID LIMIT_MS
+    local start state
+    start=$(now_ms)
+    while :; do
+        # An ended child stays a zombie (Z) until the shell reaps it.
+        state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null || true)
+        if [ -z "$state" ] || [ "$state" = Z ]; then
+            echo $(($(now_ms) - start))
+            return
+        fi
+        [ $(($(now_ms) - start)) -gt "$2" ] && { echo none; return; }
+        sleep 0.01
+    done
 }
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
