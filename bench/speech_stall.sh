@@ -30,7 +30,7 @@ median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2
 
 # One run: a line "pick AT TOOK" for each pick (ms after the start, ms from the click to the new
 # background), picks following one another until a second after the start; then "quit TOOK",
-# the ms from Ctrl+Q to the end of the process.
+# the ms from Ctrl+Q to the end of the process ("10000+" when it is still running then).
 run_once() {  # run_once ALSA_CONFIG
     local start pid watcher wid cx cy k=0 at took colour y
     : >"$work/events"
@@ -54,10 +54,16 @@ run_once() {  # run_once ALSA_CONFIG
     done
     xdotool windowfocus --sync "$wid" key --clearmodifiers ctrl+q
     at=$(now_ms)
-    while [ -e "/proc/$pid" ] && [ "$(awk '{print $3}' "/proc/$pid/stat")" != Z ]; do
+    while [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null || echo gone)" != Z ] &&
+        [ -e "/proc/$pid" ] && [ $(($(now_ms) - at)) -lt 10000 ]; do
         sleep 0.002
     done
-    echo "quit $(($(now_ms) - at))"
+    if [ -e "/proc/$pid" ] && [ "$(awk '{print $3}' "/proc/$pid/stat")" != Z ]; then
+        echo "quit 10000+"  # still running: ended here
+        kill -9 "$pid"
+    else
+        echo "quit $(($(now_ms) - at))"
+    fi
     wait "$pid" "$watcher" 2>/dev/null || true
 }
 

@@ -37,6 +37,7 @@ pick 106 231; pick 106 328; pick 106 729
 check "the names reach the server" yes "$(speaking)"
 
 kill -9 "$PULSE_PID"
+wait "$PULSE_PID" 2>/dev/null || true
 sleep 1
 pick 106 231
 sleep 0.5
