@@ -30,9 +30,10 @@ median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2
 
 # One run: a line "pick AT TOOK" for each pick (ms after the start, ms from the click to the new
 # background), picks following one another until a second after the start; then "quit TOOK",
-# the ms from Ctrl+Q to the end of the process ("10000+" when it is still running then).
+# the ms from the window closing on Ctrl+Q to the end of the process ("10000+" when it is still
+# running then).
 run_once() {  # run_once ALSA_CONFIG
-    local start pid watcher wid cx cy k=0 at took colour y
+    local start pid watcher events killer line wid cx cy k=0 at took colour y
     : >"$work/events"
     xev -root -event substructure >"$work/events" 2>/dev/null &
     watcher=$!
@@ -52,19 +53,24 @@ run_once() {  # run_once ALSA_CONFIG
         took=$("$probe" $((cx + 20)) $((cy + 140)) "$colour" 60000 || true)
         echo "pick $at $took"
     done
+    # The window closing is read from xev as it comes, and the end of the process from wait.
+    exec {events}< <(xev -id "$wid" -event structure 2>/dev/null)
+    sleep 0.2
     xdotool windowfocus --sync "$wid" key --clearmodifiers ctrl+q
+    while read -r -t 10 line <&"$events" && [[ $line != UnmapNotify* ]]; do :; done
     at=$(now_ms)
-    while [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null || echo gone)" != Z ] &&
-        [ -e "/proc/$pid" ] && [ $(($(now_ms) - at)) -lt 10000 ]; do
-        sleep 0.002
-    done
-    if [ -e "/proc/$pid" ] && [ "$(awk '{print $3}' "/proc/$pid/stat")" != Z ]; then
-        echo "quit 10000+"  # still running: ended here
+    (
+        trap 'kill "$nap"; exit' TERM
+        sleep 10 &
+        nap=$!
+        wait "$nap"
         kill -9 "$pid"
-    else
-        echo "quit $(($(now_ms) - at))"
-    fi
-    wait "$pid" "$watcher" 2>/dev/null || true
+    ) 2>/dev/null &
+    killer=$!
+    if wait "$pid" 2>/dev/null; then echo "quit $(($(now_ms) - at))"; else echo "quit 10000+"; fi
+    kill "$killer" 2>/dev/null || true
+    exec {events}<&-
+    wait "$watcher" 2>/dev/null || true
 }
 
 for setup in stalled null; do
@@ -74,6 +80,6 @@ for setup in stalled null; do
     echo "$setup: $picks picks in the first second of $runs runs," \
         "click to recolour median $(awk '/^pick/ {print $3}' "$work/$setup.txt" | median) ms," \
         "slowest $(awk '/^pick/ {print $3}' "$work/$setup.txt" | sort -n | tail -1) ms;" \
-        "Ctrl+Q to exit median $(awk '/^quit/ {print $2}' "$work/$setup.txt" | median) ms"
+        "window closed on Ctrl+Q to the end of the process median $(awk '/^quit/ {print $2}' "$work/$setup.txt" | median) ms"
     awk '/^pick/ {printf "  pick at %s ms: %s ms\n", $2, $3}' "$work/$setup.txt" | head -8
 done
