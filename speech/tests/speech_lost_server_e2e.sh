@@ -28,6 +28,16 @@ speaking() {
     echo no
 }
 
+# yes once the program has no stream on the server (it closes the output when idle).
+quiet() {
+    for _ in $(seq 60); do
+        pactl list sink-inputs 2>/dev/null | grep -q 'application.process.binary = "tintbook"' ||
+            { echo yes; return; }
+        sleep 0.05
+    done
+    echo no
+}
+
 pick() { xdotool mousemove --sync $((CX + $1)) $((CY + $2)) click 1; }
 
 start_pulse
@@ -49,6 +59,15 @@ sleep 2.2  # the program tries the output again at most every two seconds
 pick 106 328
 check "speech comes back with the server" yes "$(speaking)"
 check "with no more lines" 1 "$(grep -c '^tintbook: cannot speak' "$WORK/app.log")"
+
+# The Drip of a drop takes the same way: Dark Slate Gray Shift-dragged onto the mixing well.
+check "quiet after speaking" yes "$(quiet)"
+xdotool mousemove --sync $((CX + 106)) $((CY + 729)) keydown shift mousedown 1
+for step in 1 2 3 4; do
+    xdotool mousemove --sync $((CX + 106 + 5 * step)) $((CY + 729 + 10 * step))
+done
+xdotool mousemove --sync $((CX + 125)) $((CY + 769)) mouseup 1 keyup shift
+check "the drop's Drip reaches the server" yes "$(speaking)"
 
 # Quitting while a name is being spoken.
 pick 106 729
