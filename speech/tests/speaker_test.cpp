@@ -35,6 +35,7 @@ public:
         std::map<std::string, Samples> speech;
         std::string problem;
         int prepared = 0;
+        std::vector<std::thread::id> threads;  // where it was loaded and where it spoke
     };
 
     explicit FakeSynthesizer(std::shared_ptr<Control> control) : control_(std::move(control)) {}
@@ -42,11 +43,13 @@ public:
     std::string prepare() override {
         std::lock_guard lock(control_->mutex);
         ++control_->prepared;
+        control_->threads.push_back(std::this_thread::get_id());
         return control_->problem;
     }
     Samples synthesize(const std::string& text, const std::string&,
                        const std::atomic<bool>&) override {
         std::lock_guard lock(control_->mutex);
+        control_->threads.push_back(std::this_thread::get_id());
         return control_->speech.at(text);
     }
 
@@ -70,6 +73,7 @@ public:
         bool stalled = false;
         bool hangs = false;
         bool inWrite = false;
+        std::vector<std::thread::id> openedOn;
 
         std::size_t count(short level) {
             std::lock_guard lock(mutex);
@@ -100,6 +104,7 @@ public:
     std::string open() override {
         std::lock_guard lock(control_->mutex);
         ++control_->opens;
+        control_->openedOn.push_back(std::this_thread::get_id());
         control_->isOpen = control_->openProblem.empty();
         return control_->openProblem;
     }
@@ -221,6 +226,22 @@ TEST(Speaker, PlaysWhatIsInProgressWholeAndOfWhatWaitsOnlyTheNewest) {
         EXPECT_EQ(rig.output->count(400), 2000u) << r.name;
         EXPECT_TRUE(rig.problems->all().empty()) << r.name;
     }
+}
+
+TEST(Speaker, LoadsSpeaksAndOpensTheOutputOnItsOwnThreadOnly) {
+    Rig rig;
+    rig.speaker->prepare();
+    rig.say(100);
+    rig.speaker->play(Tone(7, 100));
+    ASSERT_TRUE(rig.started(100));
+    ASSERT_TRUE(rig.idle());
+    std::scoped_lock lock(rig.synthesizer->mutex, rig.output->mutex);
+    ASSERT_EQ(rig.synthesizer->threads.size(), 2u);
+    ASSERT_EQ(rig.output->openedOn.size(), 1u);
+    const std::thread::id audioThread = rig.output->openedOn.front();
+    EXPECT_NE(audioThread, std::this_thread::get_id());
+    for (std::thread::id thread : rig.synthesizer->threads)
+        EXPECT_EQ(thread, audioThread);
 }
 
 TEST(Speaker, PlaysASoundOverSpeechInProgressMixedAndClipped) {

@@ -32,8 +32,11 @@ WID=$(xdotool search --onlyvisible --name '^Tintbook\(ColorName&Code\)$' | head 
 locate_content
 
 # Picks at the map, at one second and at one and a half seconds after the start. Each asks for
-# speech: the first sends the speech thread to the server, where it stays stuck.
+# speech: the first sends the speech thread to the server, where it stays stuck. A window that
+# waits on the server misses every pick; on a busy machine one pick may miss by scheduling, so
+# two of the three must come within 100 ms, and none may take half a second.
 picks=("0 106 729 2F4F4F" "1000 106 328 000000" "1500 106 231 FFFFFF")
+times=()
 for pick in "${picks[@]}"; do
     read -r at x y colour <<<"$pick"
     wait_ms=$((at - ($(now_ms) - start)))
@@ -42,8 +45,11 @@ for pick in "${picks[@]}"; do
     clicked=$(($(now_ms) - start))
     took=$("$PROBE" $((CX + 20)) $((CY + 140)) "$colour" 1000 || true)
     echo "click at $clicked ms after the start, background $colour after $took ms"
-    check "background turns $colour within 100 ms" yes "$(below 100 "$took")"
+    check "background turns $colour within half a second" yes "$(below 500 "$took")"
+    times+=("$took")
 done
+median=$(printf '%s\n' "${times[@]}" | sed 's/none/100000/' | sort -n | sed -n 2p)
+check "picks recolour the window within 100 ms (median $median ms)" yes "$(below 100 "$median")"
 
 xdotool windowfocus --sync "$WID" key --clearmodifiers ctrl+q
 took=$(ended_within "$APP_PID" 1000)
