@@ -181,15 +181,17 @@ void MW::ResetRA() {
     SetRaised(RGBRA[1]);
 }
 
-void MW::PrefFile(const QString& mode) {
-    if (mode == QStringLiteral("Open"))
-        setBackColor(RGB(255, 255, 255));
+void MW::Close() {
+    if (closed_)
+        return;
+    closed_ = true;
+    PrefFile(QStringLiteral("Save"));
+    QApplication::quit();
 }
 
 void MW::closeEvent(QCloseEvent* event) {
-    PrefFile(QStringLiteral("Save"));
     event->accept();
-    QApplication::quit();
+    Close();
 }
 
 }  // namespace tintbook

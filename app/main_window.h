@@ -34,6 +34,9 @@ public:
 
     // The window's open handler: runs once, after every control's open handler.
     void Open();
+    // The window's close handler: saves the preferences and quits, once, however the program
+    // is ended.
+    void Close();
 
     // --- properties --------------------------------------------------------------------
     Color selectColor;            // the colour picked last
@@ -193,11 +196,14 @@ private:
     void SetLabSlidersFromRgb();
     void BuildCornerView();
     void SelectTarget(int index);
+    void LoadPreferences();
+    void SavePreferences();
     bool PickSwatch(std::vector<Swatch*>& family, int slot, int index, const QString& name,
                     const std::string& speech);
 
     Services services_;
     bool draggingWindow_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace tintbook

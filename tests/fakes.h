@@ -4,16 +4,19 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QMimeData>
 #include <QTemporaryDir>
 
 #include "app/main_window.h"
+#include "app/preferences_file.h"
 #include "app/services.h"
 
 namespace tintbook::testing {
@@ -72,6 +75,12 @@ public:
 
 class FakePreferencesFolder : public PreferencesFolder {
 public:
+    // Empty, or already holding a preferences file of the given bytes.
+    explicit FakePreferencesFolder(const std::optional<QByteArray>& file = std::nullopt) {
+        QFile f(PreferencesFilePath(dir.path()));
+        if (file && f.open(QIODevice::WriteOnly))
+            f.write(*file);
+    }
     QString path() override { return dir.path(); }
     QTemporaryDir dir;
 };
@@ -102,7 +111,17 @@ struct FakeWindow {
     // speech service stands in for the fake one where a benchmark wants to time it.
     explicit FakeWindow(RandomSource random = MakeSystemRandom(),
                         SpeechService* realSpeech = nullptr)
-        : window{{realSpeech ? *realSpeech : speech, sound, screen, keyboard, picker, preferences,
+        : FakeWindow(std::nullopt, std::move(random), realSpeech) {}
+
+    // Opened on a preferences file of these bytes, as the program starts after a saved run.
+    explicit FakeWindow(const QByteArray& preferencesFile)
+        : FakeWindow(preferencesFile, MakeSystemRandom(), nullptr) {}
+
+private:
+    FakeWindow(const std::optional<QByteArray>& preferencesFile, RandomSource random,
+               SpeechService* realSpeech)
+        : preferences(preferencesFile),
+          window{{realSpeech ? *realSpeech : speech, sound, screen, keyboard, picker, preferences,
                   drag, std::move(random)}} {
         window.Open();
     }
