@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include <QApplication>
 #include <QTimer>
@@ -8,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/real_services.h"
 #include "app/speaker_sound.h"
+#include "sampler/xcb_screen_probe.h"
 #include "speech/espeak_speech.h"
 
 namespace {
@@ -37,12 +39,12 @@ int main(int argc, char* argv[]) {
 
     tintbook::EspeakSpeech speech;
     tintbook::SpeakerSound sound(speech);
-    tintbook::QtScreenProbe screen;
+    const std::unique_ptr<tintbook::ScreenProbe> screen = tintbook::MakeScreenProbe();
     tintbook::QtKeyboardState keyboard;
     tintbook::DialogColorPicker picker;
     tintbook::XdgPreferencesFolder preferences;
     tintbook::QtDragStarter drag;
-    tintbook::MW window({speech, sound, screen, keyboard, picker, preferences, drag});
+    tintbook::MW window({speech, sound, *screen, keyboard, picker, preferences, drag});
     window.show();
     window.Open();
     // The synthesiser loads on the audio thread once the window is up; the first pick speaks

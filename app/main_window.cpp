@@ -35,6 +35,7 @@ MW::MW(Services services) : services_(services) {
     BuildPreview();
     BuildPalette();
     BuildCornerView();
+    BuildSampler();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // The controls' open handlers, in the order the window opens them.

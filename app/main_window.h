@@ -161,6 +161,14 @@ public:
     bool RGBRA_MouseDown(int index, int x, int y);
     bool LabRA_MouseDown(int index, int x, int y);
 
+    // --- sampler -----------------------------------------------------------------------
+    Swatch* MouseRA = nullptr;               // the colour under the pointer
+    std::array<QLineEdit*, 3> CEF{};         // its red, green and blue in hex
+    ModeTimer* TM2 = nullptr;                // samples every 50 ms
+    Color SystemColor = RGB(255, 255, 255);  // the colour sampled last, as MouseRA shows it
+    void TM2_Action();
+    bool MouseRA_MouseDown(int x, int y);
+
     // --- corner view -------------------------------------------------------------------
     DCV* VCV = nullptr;
     ModeTimer* TM0 = nullptr;  // star animation
@@ -195,6 +203,8 @@ private:
     void SetRgbSliders(Color c);
     void SetLabSlidersFromRgb();
     void BuildCornerView();
+    void BuildSampler();
+    void TakeSampledColor();
     void SelectTarget(int index);
     void LoadPreferences();
     void SavePreferences();
@@ -204,6 +214,7 @@ private:
     Services services_;
     bool draggingWindow_ = false;
     bool closed_ = false;
+    bool optionHeldLastTick_ = false;
 };
 
 }  // namespace tintbook

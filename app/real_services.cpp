@@ -1,12 +1,10 @@
 #include "app/real_services.h"
 
 #include <QColorDialog>
-#include <QCursor>
 #include <QDrag>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPixmap>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -17,22 +15,6 @@ Modifiers QtKeyboardState::current() {
     const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
     return {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::AltModifier),
             m.testFlag(Qt::ControlModifier)};
-}
-
-QPoint QtScreenProbe::cursorPosition() {
-    return QCursor::pos();
-}
-
-Color QtScreenProbe::pixelAt(QPoint p) {
-    QScreen* screen = QGuiApplication::screenAt(p);
-    if (!screen)
-        return Color{};
-    const QPoint local = p - screen->geometry().topLeft();
-    const QImage pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
-    if (pixel.isNull())
-        return Color{};
-    const QColor c = pixel.pixelColor(0, 0);
-    return RGB(c.red(), c.green(), c.blue());
 }
 
 std::optional<Color> DialogColorPicker::pick(const QString& prompt, Color initial) {

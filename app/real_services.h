@@ -10,12 +10,6 @@ public:
     Modifiers current() override;
 };
 
-class QtScreenProbe : public ScreenProbe {
-public:
-    QPoint cursorPosition() override;
-    Color pixelAt(QPoint globalPosition) override;
-};
-
 class DialogColorPicker : public ColorPicker {
 public:
     std::optional<Color> pick(const QString& prompt, Color initial) override;

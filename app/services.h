@@ -25,18 +25,28 @@ public:
     virtual void play(int soundId) = 0;
 };
 
-// The pointer position on the whole screen and the colour of one screen pixel.
-class ScreenProbe {
-public:
-    virtual ~ScreenProbe() = default;
-    virtual QPoint cursorPosition() = 0;
-    virtual Color pixelAt(QPoint globalPosition) = 0;
-};
-
 struct Modifiers {
     bool shift = false;
     bool option = false;   // Alt on Linux and Windows
     bool command = false;  // Ctrl on Linux and Windows
+    friend bool operator==(const Modifiers&, const Modifiers&) = default;
+};
+
+// The pointer's place on the whole desktop, the colour of the screen pixel there and the
+// modifier keys held, read together: on X11 one round trip answers the place and the keys.
+struct ScreenSample {
+    QPoint position;
+    Color color;
+    Modifiers held;
+    friend bool operator==(const ScreenSample&, const ScreenSample&) = default;
+};
+
+// Reads what lies under the pointer, anywhere on the desktop, inside our window or not.
+class ScreenProbe {
+public:
+    virtual ~ScreenProbe() = default;
+    // The newest sample; nothing where the desktop does not let a program read the screen.
+    virtual std::optional<ScreenSample> sample() = 0;
 };
 
 // The modifier keys held right now, asked at the moment an event or timer tick runs.

@@ -47,18 +47,27 @@ public:
     std::vector<int> played;
 };
 
-class FakeScreen : public ScreenProbe {
-public:
-    QPoint cursorPosition() override { return cursor; }
-    Color pixelAt(QPoint) override { return pixel; }
-    QPoint cursor;
-    Color pixel;
-};
-
 class FakeKeyboard : public KeyboardState {
 public:
     Modifiers current() override { return held; }
     Modifiers held;
+};
+
+// The pixel under the pointer; the keys held are those of the fake keyboard, as on a desktop.
+class FakeScreen : public ScreenProbe {
+public:
+    explicit FakeScreen(const FakeKeyboard& keyboard) : keyboard_(keyboard) {}
+    std::optional<ScreenSample> sample() override {
+        if (!readable)
+            return std::nullopt;
+        return ScreenSample{cursor, pixel, keyboard_.held};
+    }
+    QPoint cursor;
+    Color pixel;
+    bool readable = true;  // false: a desktop that lets no program read the screen
+
+private:
+    const FakeKeyboard& keyboard_;
 };
 
 class FakePicker : public ColorPicker {
@@ -100,8 +109,8 @@ public:
 struct FakeWindow {
     FakeSpeech speech;
     FakeSound sound;
-    FakeScreen screen;
     FakeKeyboard keyboard;
+    FakeScreen screen{keyboard};
     FakePicker picker;
     FakePreferencesFolder preferences;
     FakeDrag drag;

@@ -1,0 +1,105 @@
+// The colour under the mouse, near the top-left of the window: a swatch and the three
+// components in hex, refreshed every 50 ms wherever the pointer is; with Alt held the colour
+// is taken as the selected colour.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+#include "app/main_window.h"
+
+namespace tintbook {
+
+namespace {
+
+constexpr std::array<Rect, 3> kFields{{{131, 123, 30, 20}, {163, 123, 30, 20}, {195, 123, 30, 20}}};
+
+// Alt is held to take a colour. With some styles a lone press and release of Alt puts the
+// menu bar into keyboard navigation, where it keeps the keys, and Ctrl+C no longer copies.
+class NoAltMenuNavigation : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+QLineEdit* MakeComponentField(QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setFont(UiFont(Face::Proportional, 12, true));
+    field->setText(QStringLiteral("FF"));
+    field->setReadOnly(true);
+    field->setAlignment(Qt::AlignCenter);
+    field->setTextMargins(0, 0, 0, 0);
+    QPalette colours = field->palette();
+    colours.setColor(QPalette::Text, QColor(0x00, 0xFF, 0xFF));
+    colours.setColor(QPalette::Base, Qt::black);
+    field->setPalette(colours);
+    return field;
+}
+
+}  // namespace
+
+void MW::BuildSampler() {
+    MouseRA = new Swatch(content, RGB(0xFF, 0xFF, 0xFF), 2);
+    MouseRA->setBorders(RGB(0x77, 0x77, 0x77), RGB(0xEE, 0xEE, 0xEE));
+    PlaceAt(MouseRA, {102, 123, 26, 20});
+    MouseRA->onPress = [this](int x, int y) { return MouseRA_MouseDown(x, y); };
+
+    for (std::size_t i = 0; i < CEF.size(); ++i) {
+        CEF[i] = MakeComponentField(content);
+        PlaceAt(CEF[i], kFields[i]);
+    }
+
+    ST[10] = new Label(content, QStringLiteral("+ OptionKey"), UiFont(Face::Mono, 12));
+    PlaceAt(ST[10], {153, 147, 82, 12});
+
+    auto* style = new NoAltMenuNavigation(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(menuBar());
+    menuBar()->setStyle(style);
+
+    TM2 = new ModeTimer(this, 50, 2, [this] { TM2_Action(); });
+}
+
+// Only what changed is written: an idle program then neither repaints nor makes the X
+// server draw. What the tick writes depends on the colour alone, not on where it lies.
+void MW::TM2_Action() {
+    const std::optional<ScreenSample> sample = services_.screen.sample();
+    if (!sample)
+        return;  // a desktop that lets no program read the screen
+    const bool newColor = sample->color != SystemColor;
+    const bool newlyHeld = sample->held.option && !optionHeldLastTick_;
+    optionHeldLastTick_ = sample->held.option;
+    if (newColor) {
+        SystemColor = sample->color;
+        CEF[0]->setText(QString::fromStdString(HexByte(SystemColor.red)));
+        CEF[1]->setText(QString::fromStdString(HexByte(SystemColor.green)));
+        CEF[2]->setText(QString::fromStdString(HexByte(SystemColor.blue)));
+        MouseRA->setFill(SystemColor);
+    }
+    // A pick made while Alt stays held (a click on a swatch) is taken over again.
+    if (sample->held.option && (newColor || newlyHeld || selectColor != SystemColor))
+        TakeSampledColor();
+}
+
+void MW::TakeSampledColor() {
+    selectColor = SystemColor;
+    // The catalog marks are released; the marked memory slot and the workbench swatches keep
+    // their borders, and cIndex still names the marked swatches.
+    SetRaised(CRA[std::size_t(cIndex[0])]);
+    SetRaised(ERA[std::size_t(cIndex[1])]);
+    SetRaised(JRA[std::size_t(cIndex[2])]);
+    SetRaised(WRA[std::size_t(cIndex[3])]);
+    SetPreviewColor(QStringLiteral("??????"));
+    MixRA->setFill(selectColor);
+}
+
+bool MW::MouseRA_MouseDown(int, int) {
+    return true;
+}
+
+}  // namespace tintbook
