@@ -95,7 +95,10 @@ void MW::TakeSampledColor() {
     SetRaised(JRA[std::size_t(cIndex[2])]);
     SetRaised(WRA[std::size_t(cIndex[3])]);
     SetPreviewColor(QStringLiteral("??????"));
+    RGBRA[0]->setFill(selectColor);
+    RGBRA[1]->setFill(selectColor);
     MixRA->setFill(selectColor);
+    ChangeColorCV(selectColor);
 }
 
 bool MW::MouseRA_MouseDown(int, int) {
