@@ -76,9 +76,10 @@ void MW::TM2_Action() {
     optionHeldLastTick_ = sample->held.option;
     if (newColor) {
         SystemColor = sample->color;
-        CEF[0]->setText(QString::fromStdString(HexByte(SystemColor.red)));
-        CEF[1]->setText(QString::fromStdString(HexByte(SystemColor.green)));
-        CEF[2]->setText(QString::fromStdString(HexByte(SystemColor.blue)));
+        const std::array<int, 3> components{Red(SystemColor), Green(SystemColor),
+                                            Blue(SystemColor)};
+        for (std::size_t i = 0; i < CEF.size(); ++i)
+            CEF[i]->setText(QString::fromStdString(HexByte(components[i])));
         MouseRA->setFill(SystemColor);
     }
     // A pick made while Alt stays held (a click on a swatch) is taken over again.
