@@ -156,6 +156,21 @@ void BM_WindowTick(benchmark::State& state, bool moving) {
 BENCHMARK_CAPTURE(BM_WindowTick, still, false)->Unit(benchmark::kMicrosecond)->Iterations(kTicks);
 BENCHMARK_CAPTURE(BM_WindowTick, moving, true)->Unit(benchmark::kMicrosecond)->Iterations(kTicks);
 
+// What the window adds while Alt is held and the colour changes every tick: the selection,
+// the preview, the workbench sliders and picture. The screen is the fake one: only the
+// window's share is timed.
+void BM_WindowTickAltHeld(benchmark::State& state) {
+    testing::FakeWindow f;
+    f.window.TM2->setMode(0);
+    f.keyboard.held.option = true;
+    int k = 0;
+    for (auto _ : state) {
+        f.screen.pixel = ++k % 2 ? RGB(0x0A, 0x7F, 0x3C) : RGB(0xF0, 0x80, 0x10);
+        f.window.TM2_Action();
+    }
+}
+BENCHMARK(BM_WindowTickAltHeld)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -162,12 +162,14 @@ TEST_F(Sampler, ReleasingAltKeepsTheLastColourAndCopyGivesItsCode) {
 }
 
 TEST_F(Sampler, AltReleasesTheCatalogMarksOnlyAndKeepsTheirIndexes) {
+    QTest::mouseClick(w.MRA[3], Qt::LeftButton);  // a memory colour recalled
+    ASSERT_TRUE(IsMarked(w.MRA[3]));
     // Marks in every catalog family and on a workbench swatch, as earlier picks left them.
     SetMarked(w.CRA[39]);
     SetMarked(w.ERA[5]);
     SetMarked(w.JRA[7]);
     SetMarked(w.WRA[20]);
-    w.cIndex = {39, 5, 7, 20, 0, 0};
+    w.cIndex = {39, 5, 7, 20, 3, 0};
     SetMarked(w.RGBRA[1]);
     const Color untouchedEdge = w.CRA[40]->bottomRightColor();
 
@@ -179,9 +181,10 @@ TEST_F(Sampler, AltReleasesTheCatalogMarksOnlyAndKeepsTheirIndexes) {
         EXPECT_EQ(s->topLeftColor(), RGB(0xEE, 0xEE, 0xEE));
         EXPECT_EQ(s->bottomRightColor(), RGB(0x88, 0x88, 0x88));
     }
+    EXPECT_TRUE(IsMarked(w.MRA[3])) << "the memory slot keeps its mark";
     EXPECT_TRUE(IsMarked(w.RGBRA[1])) << "the workbench swatch keeps its mark";
     EXPECT_EQ(w.CRA[40]->bottomRightColor(), untouchedEdge) << "only marked swatches change";
-    EXPECT_EQ(w.cIndex, (std::array<int, 6>{39, 5, 7, 20, 0, 0}));
+    EXPECT_EQ(w.cIndex, (std::array<int, 6>{39, 5, 7, 20, 3, 0}));
 }
 
 TEST_F(Sampler, APickMadeWhileAltIsHeldIsTakenOverAtTheNextTick) {
