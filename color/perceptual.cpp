@@ -1,0 +1,165 @@
+#include "color/perceptual.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace tintbook {
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180;
+
+// Linear light of every 8-bit component, worked out once.
+const std::array<double, 256>& LinearTable() {
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            t[std::size_t(i)] = SrgbToLinear(i / 255.0);
+        return t;
+    }();
+    return table;
+}
+
+double Linear(int component) {
+    return LinearTable()[std::size_t(component)];
+}
+
+// The CIELAB companding function and its threshold (6/29)^3.
+double LabF(double t) {
+    constexpr double kEpsilon = 216.0 / 24389;
+    constexpr double kKappa = 24389.0 / 27;
+    return t > kEpsilon ? std::cbrt(t) : (kKappa * t + 16) / 116;
+}
+
+// D65 white as the sRGB matrix below maps RGB(255, 255, 255): chromaticity 0.3127, 0.3290.
+constexpr Xyz kD65White{0.3127 / 0.3290, 1.0, (1 - 0.3127 - 0.3290) / 0.3290};
+
+double Pow7(double x) {
+    const double x2 = x * x;
+    return x2 * x2 * x2 * x;
+}
+
+// Hue angle in degrees 0 <= h < 360; 0 where a and b are both 0.
+double HueDegrees(double a, double b) {
+    if (a == 0 && b == 0)
+        return 0;
+    const double h = std::atan2(b, a) / kDegree;
+    return h < 0 ? h + 360 : h;
+}
+
+}  // namespace
+
+double SrgbToLinear(double encoded) {
+    // For 8-bit components this is also WCAG 2.x's curve: its threshold 0.03928 and this one,
+    // 0.04045, fall between the same two levels (10/255 and 11/255).
+    return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+}
+
+Xyz XyzFromColor(Color c) {
+    // The sRGB primaries and D65 white as exact fractions, as CSS Color 4 gives them.
+    const double r = Linear(Red(c));
+    const double g = Linear(Green(c));
+    const double b = Linear(Blue(c));
+    return {
+        r * (506752.0 / 1228815) + g * (87881.0 / 245763) + b * (12673.0 / 70218),
+        r * (87098.0 / 409605) + g * (175762.0 / 245763) + b * (12673.0 / 175545),
+        r * (7918.0 / 409605) + g * (87881.0 / 737289) + b * (1001167.0 / 1053270),
+    };
+}
+
+CieLab CieLabFromXyz(const Xyz& xyz) {
+    const double fx = LabF(xyz.X / kD65White.X);
+    const double fy = LabF(xyz.Y / kD65White.Y);
+    const double fz = LabF(xyz.Z / kD65White.Z);
+    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+}
+
+CieLab CieLabFromColor(Color c) {
+    return CieLabFromXyz(XyzFromColor(c));
+}
+
+OkLab OkLabFromXyz(const Xyz& xyz) {
+    // The two matrices of Ottosson's "A perceptual color space for image processing" (2020).
+    const double l = std::cbrt(0.8189330101 * xyz.X + 0.3618667424 * xyz.Y - 0.1288597137 * xyz.Z);
+    const double m = std::cbrt(0.0329845436 * xyz.X + 0.9293118715 * xyz.Y + 0.0361456387 * xyz.Z);
+    const double s = std::cbrt(0.0482003018 * xyz.X + 0.2643662691 * xyz.Y + 0.6338517070 * xyz.Z);
+    return {
+        0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
+        1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
+        0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s,
+    };
+}
+
+OkLch OkLchFromColor(Color c) {
+    const OkLab lab = OkLabFromXyz(XyzFromColor(c));
+    return {lab.L, std::hypot(lab.a, lab.b), HueDegrees(lab.a, lab.b)};
+}
+
+double Ciede2000(const CieLab& first, const CieLab& second) {
+    // Sharma, Wu and Dalal (2005), equations 1 to 22.
+    constexpr double k25To7 = 6103515625.0;  // 25^7
+    const double cMean = (std::hypot(first.a, first.b) + std::hypot(second.a, second.b)) / 2;
+    const double cMean7 = Pow7(cMean);
+    const double g = 0.5 * (1 - std::sqrt(cMean7 / (cMean7 + k25To7)));
+    const double a1 = (1 + g) * first.a;
+    const double a2 = (1 + g) * second.a;
+    const double c1 = std::hypot(a1, first.b);
+    const double c2 = std::hypot(a2, second.b);
+    const double h1 = HueDegrees(a1, first.b);
+    const double h2 = HueDegrees(a2, second.b);
+
+    const bool achromatic = c1 * c2 == 0;
+    double dh = h2 - h1;
+    if (achromatic)
+        dh = 0;
+    else if (dh > 180)
+        dh -= 360;
+    else if (dh < -180)
+        dh += 360;
+    const double dL = second.L - first.L;
+    const double dC = c2 - c1;
+    const double dH = 2 * std::sqrt(c1 * c2) * std::sin(dh / 2 * kDegree);
+
+    const double lMean = (first.L + second.L) / 2;
+    const double cMeanPrime = (c1 + c2) / 2;
+    double hMean = h1 + h2;
+    if (!achromatic) {
+        if (std::abs(h1 - h2) <= 180)
+            hMean /= 2;
+        else
+            hMean = (hMean < 360 ? hMean + 360 : hMean - 360) / 2;
+    }
+    const double t =
+        1 - 0.17 * std::cos((hMean - 30) * kDegree) + 0.24 * std::cos(2 * hMean * kDegree) +
+        0.32 * std::cos((3 * hMean + 6) * kDegree) - 0.20 * std::cos((4 * hMean - 63) * kDegree);
+    const double dTheta = 30 * std::exp(-std::pow((hMean - 275) / 25, 2));
+    const double cMeanPrime7 = Pow7(cMeanPrime);
+    const double rC = 2 * std::sqrt(cMeanPrime7 / (cMeanPrime7 + k25To7));
+    const double lOff2 = (lMean - 50) * (lMean - 50);
+    const double sL = 1 + 0.015 * lOff2 / std::sqrt(20 + lOff2);
+    const double sC = 1 + 0.045 * cMeanPrime;
+    const double sH = 1 + 0.015 * cMeanPrime * t;
+    const double rT = -std::sin(2 * dTheta * kDegree) * rC;
+
+    const double l = dL / sL;
+    const double c = dC / sC;
+    const double h = dH / sH;
+    return std::sqrt(l * l + c * c + h * h + rT * c * h);
+}
+
+double RelativeLuminance(Color c) {
+    return 0.2126 * Linear(Red(c)) + 0.7152 * Linear(Green(c)) + 0.0722 * Linear(Blue(c));
+}
+
+double ContrastRatio(double luminance1, double luminance2) {
+    const bool firstLighter = luminance1 >= luminance2;
+    const double lighter = firstLighter ? luminance1 : luminance2;
+    const double darker = firstLighter ? luminance2 : luminance1;
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+double ContrastRatio(Color first, Color second) {
+    return ContrastRatio(RelativeLuminance(first), RelativeLuminance(second));
+}
+
+}  // namespace tintbook
