@@ -116,14 +116,8 @@ void MW::PP_Open() {
             WRA.push_back(s);
         }
     }
-    int n = 0;
-    for (int r = 1; r <= 6; ++r) {
-        for (int g = 1; g <= 6; ++g) {
-            for (int b = 1; b <= 6; ++b) {
-                WRA[std::size_t(++n)]->setFill(RGB(51 * (r - 1), 51 * (g - 1), 51 * (b - 1)));
-            }
-        }
-    }
+    for (int n = 1; n <= 216; ++n)
+        WRA[std::size_t(n)]->setFill(WebSafeColor(n));
     cIndex[0] = 141;
 }
 

@@ -487,4 +487,11 @@ inline constexpr std::array<CatalogRow, 159> kJisJapaneseRows{{
     {524, 711, 20, 11, "あか", "FF0000", "赤", "AAkAA"},
 }};
 
+// The fill of web-safe swatch WRA n, n = 1..216: red rises by row, green by block of six, blue
+// within a block, each level 0, 51, ..., 255.
+constexpr Color WebSafeColor(int n) {
+    const int k = n - 1;
+    return RGB(51 * (k / 36), 51 * (k / 6 % 6), 51 * (k % 6));
+}
+
 }  // namespace tintbook

@@ -96,15 +96,17 @@ OkLch OkLchFromColor(Color c) {
 }
 
 double Ciede2000(const CieLab& first, const CieLab& second) {
-    // Sharma, Wu and Dalal (2005), equations 1 to 22.
+    // Sharma, Wu and Dalal (2005), equations 1 to 22. Magnitudes stay far from overflow, so
+    // plain square roots stand in for hypot, which costs several times as much.
     constexpr double k25To7 = 6103515625.0;  // 25^7
-    const double cMean = (std::hypot(first.a, first.b) + std::hypot(second.a, second.b)) / 2;
+    const auto magnitude = [](double a, double b) { return std::sqrt(a * a + b * b); };
+    const double cMean = (magnitude(first.a, first.b) + magnitude(second.a, second.b)) / 2;
     const double cMean7 = Pow7(cMean);
     const double g = 0.5 * (1 - std::sqrt(cMean7 / (cMean7 + k25To7)));
     const double a1 = (1 + g) * first.a;
     const double a2 = (1 + g) * second.a;
-    const double c1 = std::hypot(a1, first.b);
-    const double c2 = std::hypot(a2, second.b);
+    const double c1 = magnitude(a1, first.b);
+    const double c2 = magnitude(a2, second.b);
     const double h1 = HueDegrees(a1, first.b);
     const double h2 = HueDegrees(a2, second.b);
 
@@ -129,10 +131,23 @@ double Ciede2000(const CieLab& first, const CieLab& second) {
         else
             hMean = (hMean < 360 ? hMean + 360 : hMean - 360) / 2;
     }
-    const double t =
-        1 - 0.17 * std::cos((hMean - 30) * kDegree) + 0.24 * std::cos(2 * hMean * kDegree) +
-        0.32 * std::cos((3 * hMean + 6) * kDegree) - 0.20 * std::cos((4 * hMean - 63) * kDegree);
-    const double dTheta = 30 * std::exp(-std::pow((hMean - 275) / 25, 2));
+    // T = 1 - 0.17 cos(h - 30) + 0.24 cos 2h + 0.32 cos(3h + 6) - 0.20 cos(4h - 63), with the
+    // multiple angles built from one cosine and sine.
+    const double cos1 = std::cos(hMean * kDegree);
+    const double sin1 = std::sin(hMean * kDegree);
+    const double cos2 = cos1 * cos1 - sin1 * sin1;
+    const double sin2 = 2 * sin1 * cos1;
+    const double cos3 = cos2 * cos1 - sin2 * sin1;
+    const double sin3 = sin2 * cos1 + cos2 * sin1;
+    const double cos4 = cos2 * cos2 - sin2 * sin2;
+    const double sin4 = 2 * sin2 * cos2;
+    const auto shifted = [](double cosN, double sinN, double degrees) {
+        return cosN * std::cos(degrees * kDegree) - sinN * std::sin(degrees * kDegree);
+    };
+    const double t = 1 - 0.17 * shifted(cos1, sin1, -30) + 0.24 * cos2 +
+                     0.32 * shifted(cos3, sin3, 6) - 0.20 * shifted(cos4, sin4, -63);
+    const double hOff = (hMean - 275) / 25;
+    const double dTheta = 30 * std::exp(-hOff * hOff);
     const double cMeanPrime7 = Pow7(cMeanPrime);
     const double rC = 2 * std::sqrt(cMeanPrime7 / (cMeanPrime7 + k25To7));
     const double lOff2 = (lMean - 50) * (lMean - 50);
