@@ -87,6 +87,8 @@ void Backdrop::setColor(Color c) {
         return;
     color_ = c;
     update();
+    if (onColorChange)
+        onColorChange();
 }
 
 void Backdrop::paintEvent(QPaintEvent*) {
@@ -217,6 +219,8 @@ void Label::setTextColor(Color c) {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, ToQColor(c));
     setPalette(pal);
+    if (onColorChange)
+        onColorChange();
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
@@ -250,6 +254,8 @@ Line::Line(QWidget* parent, int x1, int x2, int y, int width)
 void Line::setColor(Color c) {
     color_ = c;
     update();
+    if (onColorChange)
+        onColorChange();
 }
 
 void Line::paintEvent(QPaintEvent*) {

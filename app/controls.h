@@ -56,6 +56,7 @@ public:
     using QWidget::QWidget;
     Color color() const { return color_; }
     void setColor(Color c);
+    std::function<void()> onColorChange;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -148,6 +149,7 @@ public:
     PressHandler onPress;
     void setTextColor(Color c);
     Color textColor() const { return color_; }
+    std::function<void()> onColorChange;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -175,6 +177,7 @@ public:
     Line(QWidget* parent, int x1, int x2, int y, int width);
     Color color() const { return color_; }
     void setColor(Color c);
+    std::function<void()> onColorChange;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/real_services.h"
 #include "app/speaker_sound.h"
+#include "info/info_panel.h"
 #include "sampler/xcb_screen_probe.h"
 #include "speech/espeak_speech.h"
 
@@ -47,6 +48,8 @@ int main(int argc, char* argv[]) {
     tintbook::MW window({speech, sound, *screen, keyboard, picker, preferences, drag});
     window.show();
     window.Open();
+    tintbook::InfoPanel info(window,
+                             preferences.path() + QStringLiteral("/Tintbook-ColorInfo.ini"));
     // The synthesiser loads on the audio thread once the window is up; the first pick speaks
     // at once.
     QTimer::singleShot(300, [&speech] { speech.prepare(); });

@@ -37,6 +37,13 @@ MW::MW(Services services) : services_(services) {
     BuildCornerView();
     BuildSampler();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The preview colours report to the same notice as selectColor.
+    const auto noteColors = [this] { colorsChanged.poke(); };
+    content->onColorChange = noteColors;
+    for (int i = 0; i < 3; ++i) {
+        SST[i]->onColorChange = noteColors;
+        Ln[i]->onColorChange = noteColors;
+    }
 
     // The controls' open handlers, in the order the window opens them.
     PP_Open();
@@ -67,6 +74,12 @@ void MW::BuildMenus() {
     connect(EditCopy, &QAction::triggered, this, [this] { EditCopy_Action(); });
     EditPaste = inert("ペースト", QKeySequence(Qt::CTRL | Qt::Key_V));
     EditClear = inert("クリア", QKeySequence());
+    // Checked while the colour information window is open; it works from that window too.
+    edit->addSeparator();
+    EditInfo = edit->addAction(QStringLiteral("色の情報"));
+    EditInfo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    EditInfo->setShortcutContext(Qt::ApplicationShortcut);
+    EditInfo->setCheckable(true);
 }
 
 void MW::BuildShell() {

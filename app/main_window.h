@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "app/colors_changed.h"
 #include "app/controls.h"
 #include "app/picture.h"
 #include "app/services.h"
@@ -39,7 +40,9 @@ public:
     void Close();
 
     // --- properties --------------------------------------------------------------------
-    Color selectColor;            // the colour picked last
+    // Signals once per turn of the event loop after selectColor or a preview colour changed.
+    ChangeNotice colorsChanged;
+    WatchedColor selectColor{[this] { colorsChanged.poke(); }};  // the colour picked last
     std::array<int, 6> cIndex{};  // marked swatch of CRA, ERA, JRA, WRA, MRA
     int XX = 0;                   // press on the bare background
     int YY = 0;
@@ -59,6 +62,7 @@ public:
     QAction* EditCopy = nullptr;
     QAction* EditPaste = nullptr;
     QAction* EditClear = nullptr;
+    QAction* EditInfo = nullptr;  // shows or hides the colour information window
 
     // --- catalogs ----------------------------------------------------------------------
     std::vector<Swatch*> CRA, ERA, JRA, WRA;  // WRA 0 is the hidden template of the grid

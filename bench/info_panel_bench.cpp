@@ -1,0 +1,63 @@
+// What the colour information window costs the user-interface thread when the colour changes:
+// its whole update (forms, nearest names, contrast and suggestion), alone and with the repaint
+// that follows, as when it follows the 20 Hz sampler.
+#include <QAction>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include "info/info_panel.h"
+#include "tests/fakes.h"
+
+namespace {
+
+using namespace tintbook;
+
+// Steps through the cube so that every update shows a new colour, and keeps the text failing
+// AA now and then so that the suggestion is looked for too.
+Color NextColour(int k) {
+    return RGB((k * 37) & 0xFF, (k * 91) & 0xFF, (k * 53) & 0xFF);
+}
+
+struct ShownPanel {
+    testing::FakeWindow w;
+    QTemporaryDir settings;
+    InfoPanel panel{w.window, settings.filePath("info.ini")};
+    ShownPanel() {
+        w.window.show();
+        w.window.EditInfo->setChecked(true);
+        w.window.RB[1]->setChecked(true);  // picks colour the sample texts
+    }
+    void pick(int k) {
+        w.picker.answer = NextColour(k);
+        w.window.BBPicker_Action();
+    }
+};
+
+void BM_PanelUpdate(benchmark::State& state) {
+    ShownPanel s;
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.pick(k++);
+        state.ResumeTiming();
+        s.panel.Refresh();
+    }
+}
+BENCHMARK(BM_PanelUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_PanelUpdateAndRepaint(benchmark::State& state) {
+    ShownPanel s;
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.pick(k++);
+        state.ResumeTiming();
+        s.panel.Refresh();
+        s.panel.repaint();
+    }
+}
+BENCHMARK(BM_PanelUpdateAndRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

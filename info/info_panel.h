@@ -1,0 +1,88 @@
+// The colour information window "色の情報": the selected colour in CSS forms with a copy
+// button each, its nearest names in every catalog, the WCAG contrast of the preview, and a
+// search by name, reading or code. It reads the main window's state when the window signals a
+// change, and picks through the window's own swatch handlers.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <QSettings>
+#include <QString>
+#include <QWidget>
+
+#include "catalogs/nearest_names.h"
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tintbook {
+
+class MW;
+class Swatch;
+
+class InfoPanel : public QWidget {
+public:
+    // `settingsFile` remembers whether the window is open; when it was open at the end of the
+    // last run, it opens again now. The window's 編集 menu item shows and hides it.
+    InfoPanel(MW& window, const QString& settingsFile);
+
+    // Reads the main window's colours and shows them; runs on the turn after every change
+    // while the panel is shown.
+    void Refresh();
+
+    // The forms, in this order: #rrggbb, #RRGGBB, rgb(), hsl(), oklch(), the CSS keyword.
+    static constexpr std::size_t kFormCount = 6;
+    static constexpr std::size_t kCandidateCount = 10;
+
+    Swatch* sample = nullptr;
+    QLabel* sampleCode = nullptr;
+    std::array<QLabel*, kFormCount> formText{};
+    std::array<QPushButton*, kFormCount> formCopy{};
+    QLabel* copied = nullptr;
+    // The three nearest entries of each catalog, catalogs in kNameCatalogs order.
+    std::array<std::array<QPushButton*, 3>, 3> nearest{};
+    QLabel* textRatio = nullptr;
+    // Normal text AA and AAA, large text AA and AAA.
+    std::array<QLabel*, 4> textVerdicts{};
+    QLabel* lineRatio = nullptr;
+    QLabel* lineVerdict = nullptr;
+    QPushButton* suggestion = nullptr;
+    QLineEdit* search = nullptr;
+    QLabel* searchStatus = nullptr;
+    std::array<QPushButton*, kCandidateCount> candidates{};
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildForms(QGridLayout* grid);
+    void BuildNearest(QGridLayout* grid);
+    void BuildContrast(QGridLayout* grid);
+    void BuildSearch(QGridLayout* grid);
+    void ShowForms(Color c);
+    void ShowNearest(Color c);
+    void ShowContrast();
+    void ShowCandidates();
+    void Copy(std::size_t form);
+    void Pick(const NamedColor& entry);
+    void PickHit(const SearchHit& hit);
+    void PickSuggestion();
+    void PlaceBesideWindow();
+    void Remember();
+
+    MW& w_;
+    QSettings settings_;
+    bool windowClosing_ = false;
+    bool placed_ = false;  // has a position, remembered or chosen
+    std::array<QString, kFormCount> forms_;
+    std::array<std::array<const NamedColor*, 3>, 3> nearestShown_{};
+    const NamedColor* suggested_ = nullptr;
+    std::vector<SearchHit> hits_;
+};
+
+}  // namespace tintbook

@@ -1,0 +1,443 @@
+// The colour information window beside the real main window, with fake services: opening it,
+// following every way a colour is picked, copying forms, picking from it, contrast and search.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "color/css.h"
+#include "info/info_panel.h"
+#include "tests/fakes.h"
+
+namespace tintbook {
+namespace {
+
+using testing::FakeWindow;
+
+constexpr Color kSlate = RGB(0x2F, 0x4F, 0x4F);
+
+// The queued notice runs on the next turn of the event loop.
+void Settle() {
+    QCoreApplication::processEvents();
+}
+
+// The main window with fakes and the panel beside it, shown as the program shows them.
+struct Session {
+    FakeWindow f;
+    MW& w = f.window;
+    QTemporaryDir settingsDir;
+    QString settingsFile = settingsDir.filePath(QStringLiteral("info.ini"));
+    std::unique_ptr<InfoPanel> panel = std::make_unique<InfoPanel>(w, settingsFile);
+
+    Session() {
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+
+    void open() {
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier);
+        Settle();
+    }
+    bool rememberedOpen() {
+        return QSettings(settingsFile, QSettings::IniFormat).value("InfoPanel/open").toBool();
+    }
+    void click(QWidget* control, Modifiers keys = {}) {
+        f.keyboard.held = keys;
+        Qt::KeyboardModifiers qtKeys;
+        qtKeys.setFlag(Qt::ShiftModifier, keys.shift);
+        qtKeys.setFlag(Qt::ControlModifier, keys.command);
+        qtKeys.setFlag(Qt::AltModifier, keys.option);
+        QTest::mouseClick(control, Qt::LeftButton, qtKeys, QPoint(4, 4));
+        f.keyboard.held = {};
+        Settle();
+    }
+    // The user's own colour through the picker button, on a target.
+    void pickWithPicker(Color c, int target = 0) {
+        w.RB[std::size_t(target)]->setChecked(true);
+        f.picker.answer = c;
+        click(w.BBPicker);
+    }
+    // Typed keys for ASCII; Japanese arrives committed by the input method, as an IME sends it.
+    void type(const char* text) {
+        panel->search->clear();
+        panel->search->setFocus();
+        const QString s = QString::fromUtf8(text);
+        const bool ascii =
+            std::all_of(s.begin(), s.end(), [](QChar ch) { return ch.unicode() < 128; });
+        if (ascii) {
+            QTest::keyClicks(panel->search, s);
+            return;
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(s);
+        QApplication::sendEvent(panel->search, &commit);
+    }
+    int markedCount() {
+        int n = 0;
+        for (const auto* family : {&w.CRA, &w.ERA, &w.JRA, &w.WRA}) {
+            for (Swatch* s : *family)
+                n += IsMarked(s);
+        }
+        return n;
+    }
+    QString shownCode() { return panel->sampleCode->text(); }
+};
+
+struct InfoWindow : ::testing::Test, Session {};
+
+TEST_F(InfoWindow, CtrlIOpensAndClosesItAndTheSettingsFileRemembers) {
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(w.EditInfo->text(), QStringLiteral("色の情報"));
+    open();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(w.EditInfo->isChecked());
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("色の情報"));
+    EXPECT_TRUE(rememberedOpen());
+
+    // From the panel's own search field, which has the focus, the same keys close it.
+    panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    panel->search->setFocus();
+    QTest::keyClick(panel->search, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(w.EditInfo->isChecked());
+    EXPECT_FALSE(rememberedOpen());
+    EXPECT_TRUE(panel->search->text().isEmpty()) << "the keys went to the shortcut, not the field";
+
+    // The next run opens it again when it was open at the end of this one.
+    open();
+    FakeWindow next;
+    next.window.show();
+    InfoPanel again(next.window, settingsFile);
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_TRUE(next.window.EditInfo->isChecked());
+}
+
+TEST_F(InfoWindow, ClosingThePanelUnchecksTheMenuItemButQuittingKeepsItOpenForNextTime) {
+    open();
+    panel->close();
+    EXPECT_FALSE(w.EditInfo->isChecked());
+    EXPECT_FALSE(rememberedOpen());
+
+    open();
+    w.close();  // the program ends; whatever it does to the panel is not the user closing it
+    panel->close();
+    EXPECT_TRUE(rememberedOpen());
+}
+
+TEST_F(InfoWindow, TheSettingsFileIsItsOwnAndThePreferencesFileKeepsItsName) {
+    open();
+    EXPECT_TRUE(QFile::exists(settingsFile));
+    EXPECT_FALSE(QFileInfo(settingsFile).fileName().contains(QStringLiteral("Tintbook.Pref")));
+}
+
+TEST(InfoWindowRows, FollowsEveryWayTheColourChanges) {
+    struct Path {
+        const char* name;
+        std::function<void(Session&)> act;
+        Color expected;
+    };
+    const Path paths[] = {
+        {"swatch pick", [](Session& t) { t.click(t.w.CRA[39]); }, kSlate},
+        {"slider step",
+         [](Session& t) {
+             t.w.PP->setCurrentPage(3);
+             t.click(t.w.CRA[39]);  // the sliders at 47, 79, 79
+             t.w.RGBS[0]->setFocus();
+             QTest::keyClick(t.w.RGBS[0], Qt::Key_Right);
+             Settle();
+         },
+         RGB(48, 79, 79)},
+        {"memory recall",
+         [](Session& t) {
+             t.pickWithPicker(RGB(0x12, 0x34, 0x56));
+             t.click(t.w.MRA[3], {.command = true});
+             t.pickWithPicker(RGB(0, 0, 0));
+             t.click(t.w.MRA[3]);
+         },
+         RGB(0x12, 0x34, 0x56)},
+        {"well click",
+         [](Session& t) {
+             t.click(t.w.CRA[39]);  // fills the well
+             t.pickWithPicker(RGB(0, 0, 0));
+             t.click(t.w.MixRA);
+         },
+         kSlate},
+        {"workbench swatch",
+         [](Session& t) {
+             t.w.PP->setCurrentPage(3);
+             t.click(t.w.CRA[39]);  // fills the workbench swatches
+             t.pickWithPicker(RGB(0, 0, 0));
+             t.click(t.w.RGBRA[1]);
+         },
+         kSlate},
+        {"picker", [](Session& t) { t.pickWithPicker(RGB(0xAB, 0xCD, 0xEF)); },
+         RGB(0xAB, 0xCD, 0xEF)},
+    };
+    for (const Path& p : paths) {
+        Session t;
+        t.open();
+        p.act(t);
+        EXPECT_EQ(t.w.selectColor, p.expected) << p.name;
+        EXPECT_EQ(t.shownCode(), ToQString(CodeText(p.expected))) << p.name;
+        EXPECT_EQ(t.panel->formText[0]->text(), ToQString(CssHexLower(p.expected))) << p.name;
+    }
+}
+
+TEST_F(InfoWindow, TheResetShowsTheWhitenedPreview) {
+    open();
+    pickWithPicker(RGB(0x77, 0x77, 0x77), 1);  // grey text
+    EXPECT_EQ(panel->textVerdicts[0]->text(), QStringLiteral("不合格"));
+    click(w.BCV[0]);
+    EXPECT_TRUE(panel->textRatio->text().endsWith(QStringLiteral("21.00:1")))
+        << panel->textRatio->text().toStdString();
+    EXPECT_EQ(panel->textVerdicts[0]->text(), QStringLiteral("合格"));
+}
+
+TEST_F(InfoWindow, OnePickIsOneUpdateHoweverManyControlsItMoves) {
+    open();
+    QSignalSpy updates(&w.colorsChanged, &ChangeNotice::changed);
+    click(w.CRA[39]);  // five slider models, the preview, the well
+    EXPECT_EQ(updates.count(), 1);
+    Settle();
+    EXPECT_EQ(updates.count(), 1);
+}
+
+TEST_F(InfoWindow, CopyButtonsPutEachFormOnTheClipboardAndSaySo) {
+    open();
+    click(w.CRA[39]);
+    const char* forms[] = {"#2f4f4f",
+                           "#2F4F4F",
+                           "rgb(47 79 79)",
+                           "hsl(180 25% 25%)",
+                           "oklch(0.403 0.038 195.831)",
+                           "darkslategray"};
+    for (std::size_t i = 0; i < InfoPanel::kFormCount; ++i) {
+        QGuiApplication::clipboard()->clear();
+        click(panel->formCopy[i]);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(forms[i])) << i;
+        EXPECT_EQ(panel->copied->text(),
+                  QStringLiteral("コピーしました: ") + QString::fromUtf8(forms[i]))
+            << i;
+    }
+    // A colour without a CSS name has nothing to copy there.
+    pickWithPicker(RGB(0xFF, 0x66, 0x44));
+    EXPECT_FALSE(panel->formCopy[5]->isEnabled());
+    EXPECT_EQ(panel->formText[5]->text(), QStringLiteral("（なし）"));
+}
+
+TEST(InfoWindowRows, ANearestEntryPicksAsItsSwatchWould) {
+    struct Row {
+        const char* name;
+        Color color;  // picked first, so that the entry is among the nearest
+        std::size_t catalog, place;
+        std::vector<Swatch*> MW::*family;
+        int index;
+        const char* shown;
+        std::vector<std::string> spoken;
+    };
+    const Row rows[] = {
+        {"web name", kSlate, 0, 0, &MW::CRA, 39, "濃石板灰色", {"Dark Slate Gray"}},
+        {"standard 16 after page 1's NavyBlue",
+         RGB(0, 0, 0x80),
+         0,
+         1,
+         &MW::ERA,
+         134,
+         "ネイビイ",
+         {"Navy"}},
+        {"web-safe cell", RGB(0x33, 0x66, 0x99), 0, 0, &MW::WRA, 52, "WebColor", {}},
+        {"JIS English", RGB(0xEA, 0x91, 0x98), 1, 0, &MW::ERA, 9, "ピンク", {"Pink"}},
+        {"JIS Japanese",
+         RGB(0xFB, 0xDA, 0xDE),
+         2,
+         0,
+         &MW::JRA,
+         2,
+         "桜色",
+         {"[[inpt PHON]]~sAAkUWlAAIYlOW"}},
+    };
+    for (const Row& r : rows) {
+        Session t;
+        t.open();
+        t.pickWithPicker(r.color, 1);
+        t.f.speech.spoken.clear();
+        t.click(t.panel->nearest[r.catalog][r.place]);
+        Swatch* swatch = (t.w.*r.family)[std::size_t(r.index)];
+        EXPECT_TRUE(IsMarked(swatch)) << r.name;
+        EXPECT_EQ(t.markedCount(), 1) << r.name;
+        EXPECT_EQ(t.w.selectColor, swatch->fill()) << r.name;
+        EXPECT_EQ(t.w.EF[1]->text(), QString::fromUtf8(r.shown)) << r.name;
+        EXPECT_EQ(t.w.MixRA->fill(), swatch->fill()) << r.name;
+        EXPECT_EQ(t.f.speech.texts(), r.spoken) << r.name;
+    }
+}
+
+TEST_F(InfoWindow, ShiftClickOnAnEntryPicksNothingAndStartsNoDrag) {
+    open();
+    pickWithPicker(kSlate);
+    f.speech.spoken.clear();
+    click(panel->nearest[0][0], {.shift = true});
+    EXPECT_EQ(markedCount(), 0);
+    EXPECT_TRUE(f.drag.sources.empty());
+    EXPECT_TRUE(f.speech.spoken.empty());
+}
+
+TEST(InfoWindowRows, ContrastOfThePreviewWithItsVerdicts) {
+    struct Row {
+        const char* name;
+        Color text, back, line;
+        const char* ratio;
+        std::array<const char*, 4> verdicts;  // normal AA, AAA, large AA, AAA
+        const char* lineVerdict;
+        bool suggests;
+    };
+    const Row rows[] = {
+        {"black on white",
+         RGB(0, 0, 0),
+         RGB(255, 255, 255),
+         RGB(0, 0, 0),
+         "21.00:1",
+         {"合格", "合格", "合格", "合格"},
+         "合格",
+         false},
+        {"the lightest grey that passes",
+         RGB(0x76, 0x76, 0x76),
+         RGB(255, 255, 255),
+         RGB(0x94, 0x94, 0x94),
+         "4.54:1",
+         {"合格", "不合格", "合格", "合格"},
+         "合格",
+         false},
+        {"just short of AA",
+         RGB(0x77, 0x77, 0x77),
+         RGB(255, 255, 255),
+         RGB(0x95, 0x95, 0x95),
+         "4.47:1",
+         {"不合格", "不合格", "合格", "不合格"},
+         "不合格",
+         true},
+        {"white on white",
+         RGB(255, 255, 255),
+         RGB(255, 255, 255),
+         RGB(255, 255, 255),
+         "1.00:1",
+         {"不合格", "不合格", "不合格", "不合格"},
+         "不合格",
+         true},
+    };
+    for (const Row& r : rows) {
+        Session t;
+        t.open();
+        t.pickWithPicker(r.back, 0);
+        t.pickWithPicker(r.text, 1);
+        t.pickWithPicker(r.line, 2);
+        EXPECT_TRUE(t.panel->textRatio->text().endsWith(QString::fromUtf8(r.ratio)))
+            << r.name << ": " << t.panel->textRatio->text().toStdString();
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(t.panel->textVerdicts[i]->text(), QString::fromUtf8(r.verdicts[i]))
+                << r.name << " " << i;
+        EXPECT_EQ(t.panel->lineVerdict->text(), QString::fromUtf8(r.lineVerdict)) << r.name;
+        EXPECT_EQ(t.panel->suggestion->isEnabled(), r.suggests) << r.name;
+        EXPECT_EQ(t.panel->suggestion->text().isEmpty(), !r.suggests) << r.name;
+    }
+}
+
+TEST_F(InfoWindow, TheSuggestionTurnsTheTextToTheNearestCatalogColourThatPasses) {
+    open();
+    pickWithPicker(RGB(0x2F, 0x4F, 0x4F), 0);  // dark background
+    pickWithPicker(RGB(0x50, 0x60, 0x60), 2);  // target lines, text still black
+    ASSERT_TRUE(panel->suggestion->isEnabled());
+    click(panel->suggestion);
+    EXPECT_TRUE(w.RB[1]->isChecked()) << "the text is the target now";
+    const Color text = w.SST[0]->textColor();
+    EXPECT_GE(ContrastRatio(text, w.backColor()), 4.5);
+    EXPECT_EQ(markedCount(), 1);
+    EXPECT_EQ(panel->textVerdicts[0]->text(), QStringLiteral("合格"));
+    EXPECT_FALSE(panel->suggestion->isEnabled());
+    // Nothing in the catalogs that passes lies nearer to black.
+    const CieLab black = CieLabFromColor(RGB(0, 0, 0));
+    const double chosen = Ciede2000(black, CieLabFromColor(text));
+    for (NameCatalog c : kNameCatalogs) {
+        for (const NamedColor& e : NameIndex::Catalogs().entries(c)) {
+            if (ContrastRatio(e.color, w.backColor()) >= 4.5) {
+                EXPECT_GE(Ciede2000(black, e.lab), chosen) << e.name;
+            }
+        }
+    }
+}
+
+TEST(InfoWindowRows, SearchPicksTheBestMatchOnEnter) {
+    struct Row {
+        const char* typed;
+        Color picked;
+        const char* shown;
+        std::vector<std::string> spoken;
+        int marked;
+    };
+    const Row rows[] = {
+        {"tomato", RGB(0xFF, 0x63, 0x47), "トマト", {"Tomato"}, 1},
+        {"Dark Slate Gray", kSlate, "濃石板灰色", {"Dark Slate Gray"}, 1},
+        {"さくらいろ", RGB(0xFB, 0xDA, 0xDE), "桜色", {"[[inpt PHON]]~sAAkUWlAAIYlOW"}, 1},
+        {"rgb(255, 99, 71)", RGB(0xFF, 0x63, 0x47), "トマト", {"Tomato"}, 1},
+        {"#f64", RGB(0xFF, 0x66, 0x44), "SearchColor", {}, 0},
+    };
+    for (const Row& r : rows) {
+        Session t;
+        t.open();
+        t.w.RB[1]->setChecked(true);
+        t.type(r.typed);
+        QTest::keyClick(t.panel->search, Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(t.w.selectColor, r.picked) << r.typed;
+        EXPECT_EQ(t.w.EF[1]->text(), QString::fromUtf8(r.shown)) << r.typed;
+        EXPECT_EQ(t.f.speech.texts(), r.spoken) << r.typed;
+        EXPECT_EQ(t.markedCount(), r.marked) << r.typed;
+        EXPECT_EQ(t.shownCode(), ToQString(CodeText(r.picked))) << r.typed;
+    }
+}
+
+TEST_F(InfoWindow, SearchListsCandidatesAndAClickPicksOne) {
+    open();
+    type("slate");
+    ASSERT_TRUE(panel->candidates[1]->isVisible());
+    EXPECT_TRUE(panel->candidates[1]->text().startsWith(QStringLiteral("SlateBlue")));
+    click(panel->candidates[1]);
+    EXPECT_TRUE(IsMarked(w.CRA[84]));
+    EXPECT_EQ(w.selectColor, RGB(0x6A, 0x5A, 0xCD));
+}
+
+TEST_F(InfoWindow, UnreadableSearchSaysSoAndPicksNothing) {
+    open();
+    const Color before = w.selectColor;
+    for (const char* typed : {"xyz!!", "rgb(1, 2)", "#12345", "\xef\xbf\xbd"}) {
+        type(typed);
+        QTest::keyClick(panel->search, Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(panel->searchStatus->text(), QStringLiteral("読めません")) << typed;
+        EXPECT_FALSE(panel->candidates[0]->isVisible()) << typed;
+        EXPECT_EQ(w.selectColor, before) << typed;
+    }
+    panel->search->clear();
+    EXPECT_TRUE(panel->searchStatus->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace tintbook
