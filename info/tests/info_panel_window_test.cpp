@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "color/css.h"
+#include "color/css_keywords.h"
 #include "info/info_panel.h"
 #include "tests/fakes.h"
 
@@ -437,6 +438,30 @@ TEST_F(InfoWindow, UnreadableSearchSaysSoAndPicksNothing) {
     }
     panel->search->clear();
     EXPECT_TRUE(panel->searchStatus->text().isEmpty());
+}
+
+// The CSS names table against Qt's own list of SVG colour names. Qt 6.4 lists "transparent",
+// which has no colour, and not yet "rebeccapurple" (CSS Color 4).
+TEST(CssNames, AgreeWithQtsColourNames) {
+    QStringList ours;
+    for (const CssNamedColor& row : kCssNamedColors) {
+        ours << ToQString(row.name);
+        const QColor qt(ToQString(row.name));
+        if (row.name == "rebeccapurple") {
+            EXPECT_EQ(ColorFromCode(row.code), RGB(0x66, 0x33, 0x99));
+            continue;
+        }
+        ASSERT_TRUE(qt.isValid()) << row.name;
+        EXPECT_EQ(FromQColor(qt), ColorFromCode(row.code)) << row.name;
+    }
+    for (const QString& name : QColor::colorNames()) {
+        if (name != QStringLiteral("transparent")) {
+            EXPECT_TRUE(ours.contains(name)) << name.toStdString();
+        }
+        EXPECT_EQ(ParseCssColor(name.toStdString()).has_value(),
+                  name != QStringLiteral("transparent"))
+            << name.toStdString();
+    }
 }
 
 }  // namespace
