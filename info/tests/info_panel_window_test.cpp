@@ -31,6 +31,11 @@ using testing::FakeWindow;
 
 constexpr Color kSlate = RGB(0x2F, 0x4F, 0x4F);
 
+// The ratio a contrast line ends with, after its last full-width space: "21.00:1".
+std::string Ratio(const QLabel* line) {
+    return line->text().section(QChar(0x3000), -1).toStdString();
+}
+
 // The queued notice runs on the next turn of the event loop.
 void Settle() {
     QCoreApplication::processEvents();
@@ -207,9 +212,33 @@ TEST_F(InfoWindow, TheResetShowsTheWhitenedPreview) {
     pickWithPicker(RGB(0x77, 0x77, 0x77), 1);  // grey text
     EXPECT_EQ(panel->textVerdicts[0]->text(), QStringLiteral("不合格"));
     click(w.BCV[0]);
-    EXPECT_TRUE(panel->textRatio->text().endsWith(QStringLiteral("21.00:1")))
-        << panel->textRatio->text().toStdString();
+    EXPECT_EQ(Ratio(panel->textRatio), "21.00:1");
     EXPECT_EQ(panel->textVerdicts[0]->text(), QStringLiteral("合格"));
+}
+
+TEST_F(InfoWindow, FollowsAPreviewColourWrittenWithoutAPick) {
+    // Other rooms write the preview controls directly, as the preferences load restores them;
+    // each write alone, in a turn of its own, shows.
+    struct Step {
+        const char* name;
+        std::function<void(MW&)> write;
+        const char* textRatio;
+        const char* lineRatio;
+    };
+    const Step steps[] = {
+        {"background", [](MW& m) { m.setBackColor(RGB(0, 0, 0)); }, "1.00:1", "1.00:1"},
+        {"sample text", [](MW& m) { m.SST[0]->setTextColor(RGB(255, 255, 255)); }, "21.00:1",
+         "1.00:1"},
+        {"sample line", [](MW& m) { m.Ln[0]->setColor(RGB(0x76, 0x76, 0x76)); }, "21.00:1",
+         "4.62:1"},
+    };
+    open();
+    for (const Step& step : steps) {
+        step.write(w);
+        Settle();
+        EXPECT_EQ(Ratio(panel->textRatio), step.textRatio) << step.name;
+        EXPECT_EQ(Ratio(panel->lineRatio), step.lineRatio) << step.name;
+    }
 }
 
 TEST_F(InfoWindow, OnePickIsOneUpdateHoweverManyControlsItMoves) {
@@ -350,8 +379,7 @@ TEST(InfoWindowRows, ContrastOfThePreviewWithItsVerdicts) {
         t.pickWithPicker(r.back, 0);
         t.pickWithPicker(r.text, 1);
         t.pickWithPicker(r.line, 2);
-        EXPECT_TRUE(t.panel->textRatio->text().endsWith(QString::fromUtf8(r.ratio)))
-            << r.name << ": " << t.panel->textRatio->text().toStdString();
+        EXPECT_EQ(Ratio(t.panel->textRatio), r.ratio);
         for (std::size_t i = 0; i < 4; ++i)
             EXPECT_EQ(t.panel->textVerdicts[i]->text(), QString::fromUtf8(r.verdicts[i]))
                 << r.name << " " << i;
