@@ -264,6 +264,12 @@ NameIndex::NameIndex() {
                      [](const NamedColor& a, const NamedColor& b) {
                          return a.catalog != b.catalog ? a.catalog < b.catalog : a.lab.L < b.lab.L;
                      });
+    for (const NamedColor& e : entries_)
+        catalogOrder_.push_back(&e);
+    std::sort(catalogOrder_.begin(), catalogOrder_.end(),
+              [](const NamedColor* a, const NamedColor* b) {
+                  return a->catalog != b->catalog ? a->catalog < b->catalog : a->order < b->order;
+              });
     for (NameCatalog c : kNameCatalogs) {
         const auto first = std::find_if(entries_.begin(), entries_.end(),
                                         [c](const NamedColor& e) { return e.catalog == c; });
@@ -313,12 +319,6 @@ std::optional<NearMatch> NameIndex::NearestWhere(
 std::vector<SearchHit> NameIndex::Search(std::string_view text, std::size_t limit) const {
     const std::string key = FoldedName(text);
     const std::optional<Color> css = ParseCssColor(text);
-    std::vector<const NamedColor*> byOrder;
-    for (const NamedColor& e : entries_)
-        byOrder.push_back(&e);
-    std::sort(byOrder.begin(), byOrder.end(), [](const NamedColor* a, const NamedColor* b) {
-        return a->catalog != b->catalog ? a->catalog < b->catalog : a->order < b->order;
-    });
 
     std::vector<SearchHit> hits;
     const auto add = [&hits](const NamedColor* e) {
@@ -327,16 +327,16 @@ std::vector<SearchHit> NameIndex::Search(std::string_view text, std::size_t limi
             hits.push_back({e, e->color});
     };
     const auto addNamed = [&](int rank) {
-        for (const NamedColor* e : byOrder) {
+        for (const NamedColor* e : catalogOrder_) {
             if (NameRank(*e, key) == rank)
                 add(e);
         }
     };
     addNamed(0);
     if (css) {
-        const bool named = std::any_of(byOrder.begin(), byOrder.end(),
+        const bool named = std::any_of(catalogOrder_.begin(), catalogOrder_.end(),
                                        [&](const NamedColor* e) { return e->color == *css; });
-        for (const NamedColor* e : byOrder) {
+        for (const NamedColor* e : catalogOrder_) {
             if (e->color == *css)
                 add(e);
         }
@@ -348,7 +348,7 @@ std::vector<SearchHit> NameIndex::Search(std::string_view text, std::size_t limi
     if (css && hits.size() < limit) {
         const CieLab lab = CieLabFromColor(*css);
         std::vector<NearMatch> near;
-        for (const NamedColor* e : byOrder)
+        for (const NamedColor* e : catalogOrder_)
             near.push_back({e, Ciede2000(lab, e->lab)});
         std::stable_sort(near.begin(), near.end(), [](const NearMatch& a, const NearMatch& b) {
             return a.distance < b.distance;

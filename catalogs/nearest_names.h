@@ -95,6 +95,7 @@ private:
     // Sorted by catalog, then by L*; `spans_` marks each catalog's run.
     std::vector<NamedColor> entries_;
     std::array<std::span<const NamedColor>, 3> spans_{};
+    std::vector<const NamedColor*> catalogOrder_;  // every entry, catalog by catalog, in order
 };
 
 }  // namespace tintbook

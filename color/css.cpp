@@ -276,6 +276,15 @@ std::string Printed(const char* format, auto... values) {
     return std::string(buffer.data(), std::size_t(std::clamp(n, 0, int(buffer.size()) - 1)));
 }
 
+// Three decimals with a full stop whatever the locale: printf would take the user's decimal
+// comma, which no style sheet reads.
+std::string ThreeDecimals(double v) {
+    std::array<char, 32> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed, 3);
+    return std::string(buffer.data(), result.ptr);
+}
+
 int Percent(double fraction) {
     return int(std::lround(fraction * 100));
 }
@@ -333,7 +342,8 @@ std::string CssOklch(Color c) {
     double hue = chroma == 0 ? 0 : std::round(lch.h * 1000) / 1000;
     if (hue >= 360)
         hue -= 360;
-    return Printed("oklch(%.3f %.3f %.3f)", std::round(lch.L * 1000) / 1000, chroma, hue);
+    return "oklch(" + ThreeDecimals(std::round(lch.L * 1000) / 1000) + " " + ThreeDecimals(chroma) +
+           " " + ThreeDecimals(hue) + ")";
 }
 
 std::string_view CssKeyword(Color c) {

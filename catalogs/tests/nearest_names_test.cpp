@@ -323,5 +323,54 @@ TEST(NameSearch, UnreadableTextFindsNothing) {
         EXPECT_TRUE(Index().Search(text).empty()) << text;
 }
 
+TEST(NameSearch, AnyTextIsReadOrRefusedWithoutHarm) {
+    // Pieces of colour text and of names, broken UTF-8 and stray bytes, thrown together: every
+    // search ends with a list of valid hits or none (the sanitizer builds watch the rest).
+    const std::vector<std::string> pieces = {"rgb(",
+                                             "hsl(",
+                                             "rgba(",
+                                             ")",
+                                             "#",
+                                             "f",
+                                             "63",
+                                             "255",
+                                             "-",
+                                             "+",
+                                             ".",
+                                             "e",
+                                             "9",
+                                             "%",
+                                             ",",
+                                             "/",
+                                             " ",
+                                             "deg",
+                                             "turn",
+                                             "1e308",
+                                             "nan",
+                                             "inf",
+                                             "slate",
+                                             "ｔ",
+                                             "さくら",
+                                             "色",
+                                             "\xff",
+                                             "\xe3\x81",
+                                             "\x80",
+                                             "\t",
+                                             std::string(1, '\0')};
+    std::mt19937 random(99);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(0, 8);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        for (int n = length(random); n > 0; --n)
+            text += pieces[pick(random)];
+        for (const SearchHit& hit : Index().Search(text, 5)) {
+            if (hit.entry) {
+                ASSERT_EQ(hit.entry->color, hit.color) << text;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tintbook
