@@ -187,7 +187,7 @@ void ScanByLightness(std::span<const NamedColor> run, const CieLab& lab, Best<K>
         const NamedColor* e = below <= above ? --down : up++;
         if (std::min(below, above) / kLargestWeight > best.worst())
             break;
-        if (DistanceBound(lab, e->lab) > best.worst() || (accept && !(*accept)(*e)))
+        if ((accept && !(*accept)(*e)) || DistanceBound(lab, e->lab) > best.worst())
             continue;
         best.offer({e, Ciede2000(lab, e->lab)});
     }
