@@ -409,11 +409,13 @@ void InfoPanel::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-// Once the main window closes, the program ends: whatever happens to this window after that
-// is not the user closing it, and the open state stays as it was.
+// Once the main window closes, the program ends: the panel's state and place at that moment
+// are kept, and whatever happens to this window afterwards is not the user closing it.
 bool InfoPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &w_ && event->type() == QEvent::Close)
+    if (watched == &w_ && event->type() == QEvent::Close) {
+        Remember();
         windowClosing_ = true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

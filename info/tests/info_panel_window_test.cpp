@@ -143,9 +143,16 @@ TEST_F(InfoWindow, ClosingThePanelUnchecksTheMenuItemButQuittingKeepsItOpenForNe
     EXPECT_FALSE(rememberedOpen());
 
     open();
+    panel->move(panel->pos() + QPoint(40, 30));  // the user moves it
+    const QPoint moved = panel->pos();
     w.close();  // the program ends; whatever it does to the panel is not the user closing it
     panel->close();
     EXPECT_TRUE(rememberedOpen());
+
+    FakeWindow next;
+    next.window.show();
+    InfoPanel again(next.window, settingsFile);
+    EXPECT_EQ(again.pos(), moved) << "the place it had when the program ended";
 }
 
 TEST_F(InfoWindow, TheSettingsFileIsItsOwnAndThePreferencesFileKeepsItsName) {
