@@ -203,6 +203,16 @@ TEST(InfoWindowRows, FollowsEveryWayTheColourChanges) {
          kSlate},
         {"picker", [](Session& t) { t.pickWithPicker(RGB(0xAB, 0xCD, 0xEF)); },
          RGB(0xAB, 0xCD, 0xEF)},
+        {"sampled with Alt held",
+         [](Session& t) {
+             const Color sampled = RGB(0x40, 0x50, 0x60);
+             t.f.screen.pixel = sampled;
+             t.f.keyboard.held.option = true;  // the sampler's own timer takes it
+             EXPECT_TRUE(QTest::qWaitFor([&] { return t.w.selectColor == sampled; }, 2000));
+             t.f.keyboard.held = {};
+             Settle();
+         },
+         RGB(0x40, 0x50, 0x60)},
     };
     for (const Path& p : paths) {
         Session t;
