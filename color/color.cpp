@@ -1,6 +1,9 @@
 #include "color/color.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace tintbook {
 
@@ -27,50 +30,69 @@ std::string DegreeText(long long n) {
 }
 
 double ParseDecimalText(std::string_view text) {
-    std::size_t i = 0;
-    double sign = 1;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        sign = text[i] == '-' ? -1 : 1;
+    const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    const bool hasSign = text.starts_with('-') || text.starts_with('+');
+    const bool negative = text.starts_with('-');
+    const std::size_t start = hasSign ? 1 : 0;
+    std::size_t i = start;
+    while (i < text.size() && isDigit(text[i]))
         ++i;
-    }
-    double value = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        value = value * 10 + (text[i] - '0');
-        ++i;
-    }
+    const std::string_view whole = text.substr(start, i - start);
     if (i < text.size() && text[i] == '.') {
-        double scale = 0.1;
-        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10) {
-            value += (text[i] - '0') * scale;
-        }
+        for (++i; i < text.size() && isDigit(text[i]);)
+            ++i;
     }
-    return sign * value;
+    const std::string_view number = text.substr(start, i - start);
+    if (std::ranges::none_of(number, isDigit))
+        return 0;
+    // from_chars rounds correctly; summing digit by digit would not.
+    double value = 0;
+    const std::from_chars_result read = std::from_chars(
+        number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+    if (read.ec == std::errc::result_out_of_range) {
+        const bool tooLarge = std::ranges::any_of(whole, [](char ch) { return ch != '0'; });
+        value = tooLarge ? std::numeric_limits<double>::infinity() : 0;
+    }
+    return negative ? -value : value;
 }
 
 std::int32_t ParseHexText(std::string_view text) {
-    std::uint32_t value = 0;
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
+    std::int64_t value = 0;
     for (char ch : text) {
-        int d;
-        if (ch >= '0' && ch <= '9') {
-            d = ch - '0';
-        } else if (ch >= 'a' && ch <= 'f') {
-            d = ch - 'a' + 10;
-        } else if (ch >= 'A' && ch <= 'F') {
-            d = ch - 'A' + 10;
-        } else {
+        const int digit = HexDigitValue(ch);
+        if (digit < 0)
             break;
-        }
-        value = (value << 4) | static_cast<std::uint32_t>(d);
+        value = value * 16 + digit;
+        if (value > kLargest)
+            return static_cast<std::int32_t>(kLargest);
     }
     return static_cast<std::int32_t>(value);
 }
 
+namespace {
+
+// A whole-valued double as a long long, saturating at the ends of its range.
+long long SaturatedWhole(double whole) {
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    if (std::isnan(whole))
+        return 0;
+    if (whole >= kTwoTo63)
+        return std::numeric_limits<long long>::max();
+    if (whole < -kTwoTo63)
+        return std::numeric_limits<long long>::min();
+    return static_cast<long long>(whole);
+}
+
+}  // namespace
+
 long long Truncate(double v) {
-    return static_cast<long long>(std::trunc(v));
+    return SaturatedWhole(std::trunc(v));
 }
 
 long long RoundHalfAway(double v) {
-    return static_cast<long long>(std::llround(v));
+    // std::round takes halves away from zero.
+    return SaturatedWhole(std::round(v));
 }
 
 TypedComponent ReadTypedComponent(std::string_view fieldText, FieldBase base) {

@@ -16,8 +16,8 @@ struct Color {
 };
 
 // Components outside 0..255 are clamped: the L*a*b* sliders can ask for -254..511.
-constexpr int ClampComponent(int v) {
-    return v < 0 ? 0 : (v > 255 ? 255 : v);
+constexpr int ClampComponent(long long v) {
+    return v < 0 ? 0 : (v > 255 ? 255 : static_cast<int>(v));
 }
 
 constexpr Color RGB(int red, int green, int blue) {
@@ -46,14 +46,17 @@ std::string PercentText(long long n);
 // "180 °": one space, then U+00B0.
 std::string DegreeText(long long n);
 
-// The number written at the start of the text ("12ab" is 12, "-5" is -5, "abc" is 0).
+// The number written at the start of the text ("12ab" is 12, "-5" is -5, "abc" is 0), read as
+// the nearest double. A number too large for a double reads as an infinity of its sign, one
+// too small as zero.
 double ParseDecimalText(std::string_view text);
-// The leading run of hex digits in either case ("ff" is 255, "1G" is 1, "" is 0).
-// Digits beyond what 32 bits hold wrap as a 32-bit integer would, so a long run may read
-// negative.
+// The leading run of hex digits in either case ("ff" is 255, "1G" is 1, "" is 0). A run worth
+// more than the largest 32-bit integer reads as that integer, so it is never negative and a
+// long run stays far above any component.
 std::int32_t ParseHexText(std::string_view text);
 
-// Truncation toward zero, and rounding to nearest with halves away from zero.
+// Truncation toward zero, and rounding to nearest with halves away from zero. Both are total:
+// values beyond the range of long long give its nearest end, and NaN gives 0.
 long long Truncate(double v);
 long long RoundHalfAway(double v);
 
@@ -66,22 +69,24 @@ struct TypedComponent {
 };
 TypedComponent ReadTypedComponent(std::string_view fieldText, FieldBase base);
 
+// The value of a hex digit in either case, or -1 for any other character.
+constexpr int HexDigitValue(char ch) {
+    if (ch >= '0' && ch <= '9')
+        return ch - '0';
+    if (ch >= 'a' && ch <= 'f')
+        return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F')
+        return ch - 'A' + 10;
+    return -1;
+}
+
 // Parses a six-digit code in either case; anything else yields black.
 constexpr Color ColorFromCode(std::string_view code) {
-    auto digit = [](char ch) {
-        if (ch >= '0' && ch <= '9')
-            return ch - '0';
-        if (ch >= 'a' && ch <= 'f')
-            return ch - 'a' + 10;
-        if (ch >= 'A' && ch <= 'F')
-            return ch - 'A' + 10;
-        return -1;
-    };
     if (code.size() != 6)
         return Color{};
     int v[6]{};
     for (int i = 0; i < 6; ++i) {
-        v[i] = digit(code[i]);
+        v[i] = HexDigitValue(code[i]);
         if (v[i] < 0)
             return Color{};
     }

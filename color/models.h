@@ -19,9 +19,15 @@ Color CMY(double cyan, double magenta, double yellow);
 double Hue(Color c);
 double Saturation(Color c);
 double Value(Color c);
-// Inverse of the hexcone model; a hue of 1 is a full turn, as 0. Components are rounded,
-// halves away from zero.
+// Inverse of the hexcone model; a hue of 1 is a full turn, as 0, and hues beyond wrap round
+// (NaN counts as 0); saturation and value are clamped to 0..1. Components are rounded, halves
+// away from zero.
 Color HSV(double hue, double saturation, double value);
+
+// HSV(Hue(m), Saturation(m), 1) worked out exactly: m brightened until its largest component
+// is 255, the others scaled in proportion and rounded with halves away from zero, so RGB(0, 1, 6)
+// gives (0, 43, 255) and RGB(0, 1, 2) gives (0, 128, 255). Black and every grey give white.
+Color FullValue(Color m);
 
 // level 0 (black) .. 255 (white).
 Color GreyColor(int level);
@@ -47,7 +53,11 @@ SliderValues CmySliderValues(Color c);
 Color ColorFromCmySliders(SliderValues cmy);
 // Hue, saturation, value sliders: 255 x the fraction, rounded with halves away from zero, so
 // pure yellow, cyan and magenta give 43, 128 and 213. A hue of 255 is a full turn, as 0.
+// Worked out in whole numbers, so every exact half rounds up: RGB(0, 85, 5) lies at 87.5 and
+// gives 88.
 SliderValues HsvSliderValues(Color c);
+// HSV of the slider values over 255, in whole numbers, halves away from zero; slider values
+// outside 0..255 are clamped first.
 Color ColorFromHsvSliders(SliderValues hsv);
 // The grey slider runs against the level: 0 is white, 255 black. From a colour it is
 // 255 - max(Red, Green, Blue).

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <limits>
+#include <string>
+
 namespace tintbook {
 namespace {
 
@@ -41,8 +45,23 @@ TEST(ColorFromCode, ReadsEitherCaseAndRejectsWhatIsNotACode) {
 }
 
 TEST(RGB, ClampsComponentsOutsideTheByteRange) {
-    EXPECT_EQ(RGB(511, 255, 255), RGB(255, 255, 255));
-    EXPECT_EQ(RGB(-254, 0, 0), RGB(0, 0, 0));
+    struct Row {
+        const char* name;
+        int component;
+        int stored;
+    };
+    const Row rows[] = {
+        {"lowest L*a*b* sum", -254, 0},    {"one below the range", -1, 0},
+        {"bottom of the range", 0, 0},     {"top of the range", 255, 255},
+        {"one above the range", 256, 255}, {"highest L*a*b* sum", 511, 255},
+    };
+    for (const Row& r : rows) {
+        const Color c = RGB(r.component, r.component, r.component);
+        EXPECT_EQ(c,
+                  (Color{std::uint8_t(r.stored), std::uint8_t(r.stored), std::uint8_t(r.stored)}))
+            << r.name;
+        EXPECT_EQ(RGB(r.component, 0, 0), RGB(r.stored, 0, 0)) << r.name << ", red only";
+    }
     EXPECT_EQ(Color{}, RGB(0, 0, 0)) << "a colour is black until set";
 }
 
@@ -55,17 +74,42 @@ TEST(NumberTexts, Forms) {
         << "a space before the degree sign, unlike the design text";
 }
 
-TEST(ParseDecimalText, ReadsTheLeadingNumber) {
+// A typed number far beyond what a double holds: 400 digits.
+const std::string kHugeNumber = "1" + std::string(399, '0');
+const std::string kTinyNumber = "0." + std::string(400, '0') + "1";
+
+TEST(ParseDecimalText, ReadsTheLeadingNumberAsTheNearestDouble) {
     struct Row {
-        const char* text;
+        std::string text;
         double value;
     };
+    const double infinity = std::numeric_limits<double>::infinity();
+    // Compared exactly: a correctly rounded reading gives the literal's own double.
     const Row rows[] = {
-        {"12ab", 12}, {"abc", 0}, {"-5", -5},  {"+7", 7}, {"12.7", 12.7},
-        {"", 0},      {"-", 0},   {".5", 0.5}, {"3.", 3}, {"1 2", 1},
+        {"12ab", 12},
+        {"abc", 0},
+        {"-5", -5},
+        {"+7", 7},
+        {"12.7", 12.7},
+        {"", 0},
+        {"-", 0},
+        {".5", 0.5},
+        {"3.", 3},
+        {"1 2", 1},
+        {"-.", 0},
+        {"1e5", 1},
+        {"99.99999999999999", 99.99999999999999},
+        {"0.1", 0.1},
+        {"3.165", 3.165},
+        {kHugeNumber, infinity},
+        {"-" + kHugeNumber, -infinity},
+        {kTinyNumber, 0},
     };
-    for (const Row& r : rows)
-        EXPECT_DOUBLE_EQ(ParseDecimalText(r.text), r.value) << r.text;
+    for (const Row& r : rows) {
+        const double read = ParseDecimalText(r.text);
+        EXPECT_EQ(read, r.value) << r.text.substr(0, 40) << " read as " << std::setprecision(17)
+                                 << read;
+    }
 }
 
 TEST(ParseHexText, ReadsTheLeadingHexDigits) {
@@ -73,10 +117,21 @@ TEST(ParseHexText, ReadsTheLeadingHexDigits) {
         const char* text;
         std::int32_t value;
     };
+    constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
     const Row rows[] = {
-        {"ff", 255},  {"FF", 255}, {"1G", 1},        {"", 0},
-        {"1FF", 511}, {"g1", 0},   {"FFFFFFFF", -1},  // wraps as a 32-bit integer: a negative read
-                                                      // resets the field
+        {"ff", 255},
+        {"FF", 255},
+        {"1G", 1},
+        {"", 0},
+        {"1FF", 511},
+        {"g1", 0},
+        {"7FFFFFFF", kLargest},
+        // Beyond 31 bits the value stays at the largest rather than wrapping round.
+        {"80000000", kLargest},
+        {"FFFFFFFF", kLargest},
+        {"100000000", kLargest},
+        {"1000000FF", kLargest},
+        {"123456789ABCDEF0123456789", kLargest},
     };
     for (const Row& r : rows)
         EXPECT_EQ(ParseHexText(r.text), r.value) << r.text;
@@ -84,9 +139,9 @@ TEST(ParseHexText, ReadsTheLeadingHexDigits) {
 
 TEST(ReadTypedComponent, ClampsTheFieldAndTruncatesTheValue) {
     struct Row {
-        const char* text;
+        std::string text;
         FieldBase base;
-        const char* field;
+        std::string field;
         int value;
     };
     const Row rows[] = {
@@ -95,24 +150,55 @@ TEST(ReadTypedComponent, ClampsTheFieldAndTruncatesTheValue) {
         {"12.7", FieldBase::Decimal, "12.7", 12},
         {"ff", FieldBase::Hex, "ff", 255},
         {"1FF", FieldBase::Hex, "FF", 255},
-        {"FFFFFFFF", FieldBase::Hex, "00", 0},
+        {"FFFFFFFF", FieldBase::Hex, "FF", 255},
+        {"100000000", FieldBase::Hex, "FF", 255},
+        {"1000000FF", FieldBase::Hex, "FF", 255},
         {"abc", FieldBase::Decimal, "abc", 0},
         {"99999999999999999999", FieldBase::Decimal, "255", 255},
+        {"99.99999999999999", FieldBase::Decimal, "99.99999999999999", 99},
+        {"255.9", FieldBase::Decimal, "255", 255},
+        {kHugeNumber, FieldBase::Decimal, "255", 255},
+        {"-" + kHugeNumber, FieldBase::Decimal, "0", 0},
     };
     for (const Row& r : rows) {
         const TypedComponent got = ReadTypedComponent(r.text, r.base);
-        EXPECT_EQ(got.value, r.value) << r.text;
-        // An in-range field keeps what the user typed.
-        const bool replaced = std::string(r.field) != r.text;
-        EXPECT_EQ(got.fieldText, replaced ? r.field : r.text) << r.text;
+        EXPECT_EQ(got.value, r.value) << r.text.substr(0, 40);
+        EXPECT_EQ(got.fieldText, r.field) << r.text.substr(0, 40);
     }
 }
 
-TEST(Rounding, TruncationAndRoundingDiffer) {
-    EXPECT_EQ(Truncate(2.9), 2);
-    EXPECT_EQ(Truncate(-2.9), -2);
-    EXPECT_EQ(RoundHalfAway(2.5), 3);
-    EXPECT_EQ(RoundHalfAway(-2.5), -3);
+TEST(Rounding, TruncatesTowardZeroAndRoundsHalvesAwayAndIsTotal) {
+    struct Row {
+        const char* name;
+        double value;
+        long long truncated;
+        long long rounded;
+    };
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    constexpr long long kMin = std::numeric_limits<long long>::min();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const Row rows[] = {
+        {"positive fraction", 2.9, 2, 3},
+        {"negative fraction", -2.9, -2, -3},
+        {"positive half", 2.5, 2, 3},
+        {"negative half", -2.5, -2, -3},
+        {"just below a half", 0.49999999999999994, 0, 0},
+        {"odd whole number where adding a half is inexact", 4503599627370497.0, 4503599627370497,
+         4503599627370497},
+        {"largest double below 2^63", 9223372036854774784.0, 9223372036854774784,
+         9223372036854774784},
+        {"2^63 saturates", 9223372036854775808.0, kMax, kMax},
+        {"-2^63 is the lowest value", -9223372036854775808.0, kMin, kMin},
+        {"huge", 1e300, kMax, kMax},
+        {"huge negative", -1e300, kMin, kMin},
+        {"infinity", infinity, kMax, kMax},
+        {"negative infinity", -infinity, kMin, kMin},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), 0, 0},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(Truncate(r.value), r.truncated) << r.name;
+        EXPECT_EQ(RoundHalfAway(r.value), r.rounded) << r.name;
+    }
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace tintbook {
 namespace {
 
 TEST(DifferencePercent, NamedPairs) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
     struct Row {
         const char* name;
         LabTriple first, second;
@@ -21,6 +24,11 @@ TEST(DifferencePercent, NamedPairs) {
         {"black against red: 254 squared over 3", {0, 0, 0}, {0, 127, 127}, 58, "Much"},
         {"opposite slider corners", {0, -127, -127}, {255, 128, 128}, 191, "Very Much"},
         {"one step of L", {100, 0, 0}, {101, 0, 0}, 0, "Trace"},
+        {"triples far beyond the sliders saturate",
+         {kMin, kMin, kMin},
+         {kMax, kMax, kMax},
+         kMax,
+         "Very Much"},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(DifferencePercent(r.first, r.second), r.percent) << r.name;

@@ -3,7 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <set>
+#include <sstream>
+#include <string>
+
 namespace tintbook {
+
+// Failures show colours as their codes.
+void PrintTo(Color c, std::ostream* out) {
+    *out << CodeText(c);
+}
+
 namespace {
 
 // Every 5th value per channel: 0, 5, ..., 255 takes in both ends and stays fast under sanitizers.
@@ -19,12 +32,23 @@ void ForColoursOnStride(Check check) {
             }
 }
 
-TEST(CmySliders, AreExactlyTheComplementsAndGiveTheColourBack) {
-    ForColoursOnStride([](Color c) {
-        const SliderValues cmy = CmySliderValues(c);
-        ASSERT_EQ(cmy, (SliderValues{255 - Red(c), 255 - Green(c), 255 - Blue(c)})) << CodeText(c);
-        ASSERT_EQ(ColorFromCmySliders(cmy), c) << CodeText(c);
-    });
+TEST(CmySliders, AreExactlyTheComplementsAndGiveTheColourBackForEveryColour) {
+    // All 16,777,216 colours; plain comparisons keep the sweep fast under the sanitizers.
+    for (int r = 0; r <= 255; ++r) {
+        for (int g = 0; g <= 255; ++g) {
+            for (int b = 0; b <= 255; ++b) {
+                const Color c = RGB(r, g, b);
+                const SliderValues cmy = CmySliderValues(c);
+                const bool complements = cmy == SliderValues{255 - r, 255 - g, 255 - b};
+                if (!complements || ColorFromCmySliders(cmy) != c ||
+                    CMY(Cyan(c), Magenta(c), Yellow(c)) != c) {
+                    FAIL() << CodeText(c) << ": sliders " << cmy[0] << " " << cmy[1] << " "
+                           << cmy[2] << ", back " << CodeText(ColorFromCmySliders(cmy))
+                           << ", from fractions " << CodeText(CMY(Cyan(c), Magenta(c), Yellow(c)));
+                }
+            }
+        }
+    }
 }
 
 TEST(CmySliders, EveryLevelOfOneChannelRoundTrips) {
@@ -124,6 +148,117 @@ TEST(HsvSliders, AFullTurnIsRed) {
     EXPECT_EQ(ColorFromHsvSliders({255, 100, 200}), ColorFromHsvSliders({0, 100, 200}));
 }
 
+TEST(HsvSliders, ExactHalvesRoundAwayFromZero) {
+    struct Row {
+        const char* name;
+        Color color;
+        SliderValues sliders;
+    };
+    // Each of these hue and saturation slider values is a true half; through doubles some of
+    // them land just below it.
+    const Row rows[] = {
+        {"hue at 87.5", RGB(0, 85, 5), {88, 255, 85}},
+        {"hue at 155.5", RGB(0, 29, 85), {156, 255, 85}},
+        {"hue at 42.5 (yellow)", RGB(255, 255, 0), {43, 255, 255}},
+        {"saturation at 127.5", RGB(2, 1, 1), {0, 128, 2}},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(HsvSliderValues(r.color), r.sliders) << r.name;
+}
+
+TEST(FullValue, BrightensToTheTopKeepingTheProportions) {
+    struct Row {
+        const char* name;
+        Color mixed;
+        Color brightened;
+    };
+    const Row rows[] = {
+        {"42.5 rounds up", RGB(0, 1, 6), RGB(0, 43, 255)},
+        {"127.5 rounds up", RGB(0, 1, 2), RGB(0, 128, 255)},
+        {"two components scaled", RGB(200, 100, 50), RGB(255, 128, 64)},
+        {"already at full value", RGB(255, 10, 0), RGB(255, 10, 0)},
+        {"pure dark blue", RGB(0, 0, 1), RGB(0, 0, 255)},
+        {"grey gives white", RGB(100, 100, 100), RGB(255, 255, 255)},
+        {"black gives white", RGB(0, 0, 0), RGB(255, 255, 255)},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(FullValue(r.mixed), r.brightened) << r.name;
+}
+
+// The reference table written by make_hsv_reference.py from Python's colorsys, with exact
+// halves decided in rational arithmetic. Each line: a kind and six whole numbers.
+TEST(HsvReference, SlidersColoursAndFullValueMatchColorsys) {
+    std::ifstream in(TINTBOOK_HSV_REFERENCE);
+    ASSERT_TRUE(in) << "cannot read " << TINTBOOK_HSV_REFERENCE;
+    std::set<std::string> kinds;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        std::istringstream fields(line);
+        std::string kind;
+        std::array<int, 6> n{};
+        fields >> kind >> n[0] >> n[1] >> n[2] >> n[3] >> n[4] >> n[5];
+        ASSERT_TRUE(fields) << "line " << number << " unreadable: " << line;
+        kinds.insert(kind);
+        const Color in3 = RGB(n[0], n[1], n[2]);
+        const Color out3 = RGB(n[3], n[4], n[5]);
+        if (kind == "sliders") {
+            EXPECT_EQ(HsvSliderValues(in3), (SliderValues{n[3], n[4], n[5]})) << line;
+        } else if (kind == "colour") {
+            EXPECT_EQ(ColorFromHsvSliders({n[0], n[1], n[2]}), out3) << line;
+        } else if (kind == "full") {
+            EXPECT_EQ(FullValue(in3), out3) << line;
+        } else {
+            ADD_FAILURE() << "line " << number << " of unknown kind: " << line;
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"sliders", "colour", "full"}))
+        << "the table lost a section";
+}
+
+TEST(ExtremeInputs, GiveDefinedColours) {
+    struct Row {
+        const char* name;
+        std::function<Color()> make;
+        Color expected;
+    };
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const Row rows[] = {
+        {"NaN hue counts as red", [nan] { return HSV(nan, 1, 1); }, RGB(255, 0, 0)},
+        {"infinite hue counts as red", [infinity] { return HSV(infinity, 1, 1); }, RGB(255, 0, 0)},
+        {"hue beyond a turn wraps", [] { return HSV(1 + 1.0 / 3, 1, 1); }, RGB(0, 255, 0)},
+        {"negative hue wraps", [] { return HSV(-1.0 / 3, 1, 1); }, RGB(0, 0, 255)},
+        {"NaN saturation counts as grey", [nan] { return HSV(0.5, nan, 1); }, RGB(255, 255, 255)},
+        {"saturation and value beyond 1 clamp", [] { return HSV(0, 2, 1e300); }, RGB(255, 0, 0)},
+        {"NaN fractions of CMY", [nan] { return CMY(nan, 0, 1); }, RGB(0, 255, 0)},
+        {"huge fractions of CMY", [] { return CMY(-1e300, 1e300, 0.5); }, RGB(255, 0, 128)},
+        {"HSV sliders outside their range clamp",
+         [] {
+             return ColorFromHsvSliders({-5, 300, kMax});
+         },
+         RGB(255, 0, 0)},
+        {"grey slider far below", [] { return ColorFromGreySlider(kMin); }, RGB(255, 255, 255)},
+        {"grey slider far above", [] { return ColorFromGreySlider(kMax); }, RGB(0, 0, 0)},
+        {"L*a*b* sums beyond int",
+         [] {
+             return ColorFromLab({kMax, kMax, kMax});
+         },
+         RGB(255, 255, 255)},
+        {"L*a*b* sums below int",
+         [] {
+             return ColorFromLab({kMin, kMin, kMin});
+         },
+         RGB(0, 0, 0)},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(r.make(), r.expected) << r.name;
+    EXPECT_EQ(TruncatedPercent(kMax), 842150449) << "100 x the largest int overflows an int";
+}
+
 TEST(GreySlider, RunsAgainstTheLevel) {
     struct Row {
         const char* name;
@@ -172,6 +307,8 @@ TEST(Lab, ColourFromLabClampsTheSums) {
         {"orange-brown", {75, 50, 75}, RGB(200, 100, 50)},
         {"sliders at the top ask for 511, 255, 255", {255, 128, 128}, RGB(255, 255, 255)},
         {"sliders at the bottom ask for -254, 0, 0", {0, -127, -127}, RGB(0, 0, 0)},
+        {"a sum of exactly 256 clamps to 255", {128, 64, 64}, RGB(255, 128, 128)},
+        {"a sum of exactly -1 clamps to 0", {0, -1, 0}, RGB(0, 1, 0)},
     };
     for (const Row& r : rows)
         EXPECT_EQ(ColorFromLab(r.lab), r.color) << r.name;

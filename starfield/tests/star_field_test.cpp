@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -45,6 +46,27 @@ TEST(StarText, ScalesEachPointAndIgnoresTrailingSpaces) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ExpectNear(stars[row.index], row.expected, 1e-9);
+    }
+}
+
+// Every coordinate of the star text reads as the double nearest to it (strtod rounds
+// correctly), then is scaled; summing digit by digit is off in the last place for some.
+TEST(StarText, EveryCoordinateReadsAsItsNearestDouble) {
+    const auto stars = ParseStars(kStarText);
+    std::string_view text = kStarText;
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        const std::string point(text.substr(0, text.find(':')));
+        text.remove_prefix(std::min(text.size(), point.size() + 1));
+        double field[3];
+        const char* at = point.c_str();
+        for (double& f : field) {
+            char* end;
+            f = std::strtod(at, &end);
+            at = *end == ';' ? end + 1 : end;
+        }
+        EXPECT_EQ(stars[i].X, 7.5 * field[0]) << point;
+        EXPECT_EQ(stars[i].Y, 5 * field[1]) << point;
+        EXPECT_EQ(stars[i].Z, 5 * field[2]) << point;
     }
 }
 
