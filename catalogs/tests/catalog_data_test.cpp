@@ -1,7 +1,9 @@
 // The catalog tables checked as data: sizes, codes against fills, positions against the
 // label columns they stand beside.
+#include <cstdint>
 #include <set>
 #include <span>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,72 @@ TEST(CatalogData, SwatchesStandBesideTheirLabelLines) {
             EXPECT_GE(col.nameRect.height, 12 * lines - 12) << c.name << " column " << col.first;
         }
         EXPECT_EQ(*covered.rbegin() + 1, int(covered.size())) << c.name;
+    }
+}
+
+// The standard 16: black, silver, and each of the seven other channel masks at half (0x80) and
+// full (0xFF) level, every colour once.
+TEST(CatalogData, StandardSixteenAreTheChannelMasksAtHalfAndFullLevel) {
+    std::multiset<std::string> expected{"000000", "C0C0C0"};
+    for (int mask = 1; mask <= 7; ++mask) {
+        for (int level : {0x80, 0xFF}) {
+            const auto channel = [mask, level](int bit) { return (mask & bit) ? level : 0; };
+            expected.insert(CodeText(RGB(channel(4), channel(2), channel(1))));
+        }
+    }
+    std::multiset<std::string> actual;
+    for (std::size_t k = 122; k < 138; ++k)
+        actual.insert(std::string(kJisEnglishRows[k].code));
+    EXPECT_EQ(actual, expected);
+}
+
+// FNV-1a, 64 bits: enough to tell any edit of a table from none.
+std::uint64_t Fnv1a(std::string_view bytes) {
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (char ch : bytes) {
+        hash ^= static_cast<unsigned char>(ch);
+        hash *= 0x100000001B3;
+    }
+    return hash;
+}
+
+// One line per row: index, left, top, width, height, code, label, name shown, speech.
+std::string CanonicalText(std::span<const CatalogRow> rows) {
+    std::string text;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const CatalogRow& r = rows[k];
+        for (long long n : {static_cast<long long>(k), static_cast<long long>(r.left),
+                            static_cast<long long>(r.top), static_cast<long long>(r.width),
+                            static_cast<long long>(r.height)})
+            text += std::to_string(n) + "|";
+        for (std::string_view field : {r.code, r.label, r.nameShown, r.spoken})
+            (text += field) += "|";
+        text += "\n";
+    }
+    return text;
+}
+
+// No outside source holds these tables, so each is pinned as checked against its source when
+// it was written: any edit of a row shows here.
+TEST(CatalogData, TablesMatchTheirPinnedChecksums) {
+    struct Pin {
+        const char* table;
+        std::span<const CatalogRow> rows;
+        std::uint64_t checksum;
+    };
+    const Pin pins[] = {
+        {"kJisEnglishRows", kJisEnglishRows, 0x25D37C8806239751},
+        {"kJisJapaneseRows", kJisJapaneseRows, 0x433F4F41A4BEDF88},
+        {"kWebColorRows", kWebColorRows, 0x01B63AE2E94FD04E},
+    };
+    for (const Pin& p : pins) {
+        const std::uint64_t checksum = Fnv1a(CanonicalText(p.rows));
+        EXPECT_EQ(checksum, p.checksum)
+            << p.table << " in catalogs/catalog_rows.h is not the table that was pinned: a row's "
+            << "position, code, label, name shown or speech changed. If the edit is meant, check "
+            << "each changed row against the source table, then pin the new table by setting its "
+            << "checksum in catalogs/tests/catalog_data_test.cpp to 0x" << std::hex
+            << std::uppercase << checksum;
     }
 }
 

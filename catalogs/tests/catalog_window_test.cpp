@@ -1,10 +1,16 @@
 // Picking catalog swatches in the real window, with fake services.
+#include <QColor>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
 
 #include "tests/fakes.h"
 
@@ -202,6 +208,71 @@ TEST_F(Picking, ThePickerStartsFromTheSelectionAndAppliesItsChoice) {
     EXPECT_TRUE(f.speech.spoken.empty());
 }
 
+// The CSS/SVG keyword a catalog name stands for, if it is one: the star dropped, spaces
+// removed, any case ("Light Grey" and "LightGrey*" are both "lightgrey").
+std::optional<QColor> CssKeywordColour(std::string_view name) {
+    QString keyword = ToQString(name).remove(QLatin1Char('*')).remove(QLatin1Char(' ')).toLower();
+    if (!QColor::colorNames().contains(keyword))
+        return std::nullopt;
+    return QColor::fromString(keyword);
+}
+
+QString CodeOf(const QColor& c) {
+    return QString::fromStdString(CodeText(RGB(c.red(), c.green(), c.blue())));
+}
+
+QString CodeLabelOf(const CatalogRow& row) {
+    return QString::fromUtf8(row.code.data(), qsizetype(row.code.size()));
+}
+
+// Qt's keyword table is a source of the web colours independent of ours: every page-1 row
+// named by a keyword has the keyword's colour, in its code label and so in its fill. The rows
+// named otherwise are listed with the reason; a misspelt keyword would leave the list unseen.
+TEST(CatalogAgainstQtKeywords, WebColourNamesHaveTheKeywordsColours) {
+    struct NoKeyword {
+        std::size_t index;
+        const char* reason;
+    };
+    const NoKeyword noKeyword[] = {
+        {52, "Cornflower: a Netscape name; CSS has only cornflowerblue (row 61)"},
+        {60, "RichBlue: a Netscape name"},
+        {63, "LightSlateBlue: an X11 name CSS left out; its label reads 8470ff in lower case"},
+        {74, "NavyBlue: the X11 spelling; CSS calls 000080 navy"},
+        {78, "Brass: a Netscape name"},
+        {107, "Violetred: an X11 name CSS left out"},
+        {124, "CoolCopper: a Netscape name"},
+        {131, "Copper: a Netscape name"},
+        {132, "DarkBrown: a Netscape name"},
+        {146, "lightGoldenRod: an X11 name; CSS has only lightgoldenrodyellow (row 140)"},
+        {147, "Feldsper: a Netscape name"},
+    };
+    for (std::size_t k = 0; k < kWebColorRows.size(); ++k) {
+        const CatalogRow& row = kWebColorRows[k];
+        const std::optional<QColor> css = CssKeywordColour(row.label);
+        const auto listed = std::ranges::find(noKeyword, k, &NoKeyword::index);
+        if (listed != std::end(noKeyword)) {
+            EXPECT_FALSE(css) << "row " << k << " " << row.label
+                              << " is a keyword now: drop it from the list (" << listed->reason
+                              << ") and let it be checked";
+        } else if (!css) {
+            ADD_FAILURE() << "row " << k << " " << row.label
+                          << " is no CSS keyword: a misspelt name, or list it with its reason";
+        } else {
+            EXPECT_EQ(CodeLabelOf(row), CodeOf(*css)) << "row " << k << " " << row.label;
+        }
+    }
+}
+
+// The standard 16 are the colours of the HTML keywords their speech texts name.
+TEST(CatalogAgainstQtKeywords, StandardSixteenHaveTheirKeywordsColours) {
+    for (std::size_t k = 122; k < kJisEnglishRows.size(); ++k) {
+        const CatalogRow& row = kJisEnglishRows[k];
+        const std::optional<QColor> css = CssKeywordColour(row.spoken);
+        ASSERT_TRUE(css) << "row " << k << " " << row.spoken;
+        EXPECT_EQ(CodeLabelOf(row), CodeOf(*css)) << "row " << k << " " << row.spoken;
+    }
+}
+
 TEST_F(Picking, TheWebSafeGridIsBuiltFromItsHiddenTemplate) {
     ASSERT_EQ(w.WRA.size(), 217u);
     EXPECT_TRUE(w.WRA[0]->isHidden());
@@ -221,6 +292,25 @@ TEST_F(Picking, TheWebSafeGridIsBuiltFromItsHiddenTemplate) {
         EXPECT_EQ(s->size(), QSize(16, 10)) << r.index;
         EXPECT_FALSE(s->isHidden()) << r.index;
     }
+}
+
+// The grid's rule: swatch n sits in row (n - 1) / 36 and column (n - 1) % 36; its red level is
+// the row, green the column / 6, blue the column % 6, each level a step of 0x33.
+TEST_F(Picking, EveryWebSafeSwatchFollowsTheGridRule) {
+    ASSERT_EQ(w.WRA.size(), 217u);
+    std::set<std::string> codes;
+    for (int n = 1; n <= 216; ++n) {
+        const int row = (n - 1) / 36;
+        const int column = (n - 1) % 36;
+        const Color expected = RGB(0x33 * row, 0x33 * (column / 6), 0x33 * (column % 6));
+        Swatch* s = w.WRA[std::size_t(n)];
+        EXPECT_EQ(CodeText(s->fill()), CodeText(expected)) << "WRA " << n;
+        EXPECT_EQ(s->geometry().size(), QSize(16, 10)) << "WRA " << n;
+        EXPECT_EQ(s->mapTo(w.content, QPoint(0, 0)), QPoint(83 + 16 * column, 658 + 10 * row))
+            << "WRA " << n;
+        codes.insert(CodeText(s->fill()));
+    }
+    EXPECT_EQ(codes.size(), 216u) << "each web-safe colour once";
 }
 
 TEST_F(Picking, SwatchesStandAtTheirRowPositionsWithTheirStartingEdges) {
