@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTabBar>
 
+#include "app/copy_key.h"
 #include "resources/resources.h"
 
 namespace tintbook {
@@ -44,6 +45,7 @@ MW::MW(Services services) : services_(services) {
         SST[i]->onColorChange = noteColors;
         Ln[i]->onColorChange = noteColors;
     }
+    PassCopyKeyFromFieldsWithoutSelection(this);
 
     // The controls' open handlers, in the order the window opens them.
     PP_Open();
@@ -158,6 +160,8 @@ bool MW::BCV_MouseDown(int index, int, int) {
     if (index == 0) {
         ResetRA();
         SetMarked(CRA[0]);
+        // Recorded, so the next pick on page 1 releases this mark as it releases any other.
+        cIndex[0] = 0;
         EF[0]->setText(QStringLiteral("ホワイト"));
         EF[1]->setText(QStringLiteral("ブラック"));
         EF[2]->setText(QStringLiteral("ブラック"));

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,76 @@ TEST_F(Shell, CopyPutsTheSelectedCodeOnTheClipboard) {
     EXPECT_EQ(clipboard(), QStringLiteral("0A0B0C"));
 }
 
+// Ctrl+C pressed as a user presses it, on whatever has the focus: a text field with a
+// selection copies the selection, anything else copies the selected colour's code.
+TEST_F(Shell, CtrlCCopiesTheSelectionOrElseTheColour) {
+    struct Row {
+        const char* name;
+        std::function<QWidget*(MW&)> focus;  // gives the focused widget, or none
+        const char* copied;
+    };
+    const auto field = [](MW& m, const char* text) {
+        // A field as a room adds it after the window is built: covered without asking.
+        auto* added = new QLineEdit(QString::fromUtf8(text), m.PP->page(0));
+        added->setGeometry(300, 700, 80, 20);
+        added->show();
+        return added;
+    };
+    const Row rows[] = {
+        {"focus on nothing", [](MW&) { return nullptr; }, "0A0B0C"},
+        {"focus on a radio button",
+         [](MW& m) {
+             m.RB[1]->setFocus();
+             return m.RB[1];
+         },
+         "0A0B0C"},
+        {"read-only name field clicked, nothing selected",
+         [](MW& m) {
+             QTest::mouseClick(m.EF[0], Qt::LeftButton);
+             return m.EF[0];
+         },
+         "0A0B0C"},
+        {"read-only name field with a selection",
+         [](MW& m) {
+             QTest::mouseClick(m.EF[0], Qt::LeftButton);
+             m.EF[0]->setSelection(0, 2);
+             return m.EF[0];
+         },
+         "ホワ"},
+        {"editable field added later, nothing selected",
+         [&field](MW& m) {
+             QLineEdit* added = field(m, "128");
+             added->setFocus();
+             added->deselect();
+             return added;
+         },
+         "0A0B0C"},
+        {"editable field added later, with a selection",
+         [&field](MW& m) {
+             QLineEdit* added = field(m, "128");
+             added->setFocus();
+             added->setSelection(1, 2);
+             return added;
+         },
+         "28"},
+    };
+    for (const Row& r : rows) {
+        FakeWindow fresh;
+        MW& win = fresh.window;
+        win.selectColor = RGB(10, 11, 12);
+        win.show();
+        QApplication::setActiveWindow(&win);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&win)) << r.name;
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QWidget* focused = r.focus(win);
+        if (!focused && QApplication::focusWidget())
+            QApplication::focusWidget()->clearFocus();
+        EXPECT_EQ(QApplication::focusWidget(), focused) << r.name;
+        QTest::keyClick(focused ? focused : &win, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard().toStdString(), r.copied) << r.name;
+    }
+}
+
 TEST_F(Shell, ResetButtonRestoresThePreviewButKeepsTheSelection) {
     w.RB[1]->setChecked(true);
     w.CRA_MouseDown(39, 0, 0);
@@ -92,7 +163,8 @@ TEST_F(Shell, ResetButtonRestoresThePreviewButKeepsTheSelection) {
     EXPECT_EQ(w.MixRA->fill(), RGB(255, 255, 255));
     EXPECT_TRUE(IsMarked(w.CRA[0]));
     EXPECT_FALSE(IsMarked(w.JRA[5]));
-    EXPECT_EQ(w.cIndex[2], 5) << "the reset leaves the selection memory";
+    EXPECT_EQ(w.cIndex[2], 5) << "the reset leaves the other groups' selection memory";
+    EXPECT_EQ(w.cIndex[0], 0) << "the reset records the swatch it marks";
     w.EditCopy->trigger();
     EXPECT_EQ(clipboard(), QStringLiteral("FF7F8F")) << "copy still gives the colour picked last";
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -24,18 +25,22 @@ protected:
     FakeWindow f;
     MW& w = f.window;
 
-    std::vector<Swatch*>& family(char name) {
+    static std::vector<Swatch*>& familyOf(MW& win, char name) {
         switch (name) {
             case 'C':
-                return w.CRA;
+                return win.CRA;
             case 'E':
-                return w.ERA;
+                return win.ERA;
             case 'J':
-                return w.JRA;
+                return win.JRA;
             default:
-                return w.WRA;
+                return win.WRA;
         }
     }
+    static Swatch* swatchOf(MW& win, const std::string& click) {
+        return familyOf(win, click[0]).at(std::stoul(click.substr(1)));
+    }
+    std::vector<Swatch*>& family(char name) { return familyOf(w, name); }
     int markedCount() {
         int n = 0;
         for (char name : {'C', 'E', 'J', 'W'}) {
@@ -114,6 +119,46 @@ TEST_F(Picking, OneMarkIsSharedByAllPages) {
     EXPECT_EQ(w.cIndex[1], 7);
     EXPECT_EQ(w.cIndex[2], 3);
     EXPECT_EQ(w.cIndex[3], 40);
+}
+
+// Clicks in order, as a user makes them: "C39" is CRA(39) (likewise E, J, W, each on its own
+// page), "reset" the corner button BCV(0). Afterwards exactly the listed swatch is marked.
+TEST_F(Picking, OneSwatchStaysMarkedAfterPicksAndResets) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> clicks;
+        std::string marked;
+    };
+    const Row rows[] = {
+        {"pick, reset, pick", {"C39", "reset", "C96"}, "C96"},
+        {"reset marks the first swatch", {"C39", "reset"}, "C0"},
+        {"reset, then a pick on another page", {"C39", "reset", "E7"}, "E7"},
+        {"a pick on each page", {"C5", "E7", "W40", "J3"}, "J3"},
+        {"reset twice, then pick", {"reset", "reset", "C12"}, "C12"},
+    };
+    const std::map<char, int> pages{{'C', 0}, {'E', 1}, {'W', 1}, {'J', 2}};
+    for (const Row& r : rows) {
+        FakeWindow fresh;
+        MW& win = fresh.window;
+        win.show();
+        for (const std::string& click : r.clicks) {
+            if (click == "reset") {
+                QTest::mouseClick(win.BCV[0], Qt::LeftButton, {}, QPoint(10, 10));
+                continue;
+            }
+            win.PP->setCurrentPage(pages.at(click[0]));
+            Swatch* swatch = swatchOf(win, click);
+            QTest::mouseClick(swatch, Qt::LeftButton, {}, QPoint(4, 4));
+        }
+        std::vector<std::string> marked;
+        for (char family : {'C', 'E', 'J', 'W'}) {
+            for (std::size_t k = 0; k < familyOf(win, family).size(); ++k) {
+                if (IsMarked(familyOf(win, family)[k]))
+                    marked.push_back(family + std::to_string(k));
+            }
+        }
+        EXPECT_EQ(marked, std::vector<std::string>{r.marked}) << r.name;
+    }
 }
 
 TEST_F(Picking, TheSameSwatchTwiceEndsRaisedButIsAppliedAgain) {
