@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QStringList>
 
 namespace tintbook {
 
@@ -15,11 +14,15 @@ void InstallFontSubstitutions() {
         const char* family;
     };
     static constexpr Mapping kMappings[] = {{"Osaka−等幅", "IPAGothic"}, {"Osaka", "IPAPGothic"}};
-    const QStringList installed = QFontDatabase::families();
+    // Fills the font database; until then hasFamily cannot resolve an alias.
+    QFontDatabase::families();
     for (const Mapping& m : kMappings) {
         const QString family = QString::fromUtf8(m.family);
         QFont::insertSubstitution(QString::fromUtf8(m.name), family);
-        if (!installed.contains(family)) {
+        // Asked by name, the way the substitution resolves it: fontconfig lists a family under
+        // the name in the user's language (IPAゴシック in a Japanese locale) and knows the
+        // English one as an alias, which hasFamily resolves and the family list does not show.
+        if (!QFontDatabase::hasFamily(family)) {
             std::fprintf(stderr, "tintbook: font %s not installed; Japanese text may not show\n",
                          m.family);
         }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "app/display_check.h"
 #include "app/fonts.h"
 #include "app/main_window.h"
 #include "app/real_services.h"
@@ -13,21 +14,9 @@
 #include "sampler/xcb_screen_probe.h"
 #include "speech/espeak_speech.h"
 
-namespace {
-
-bool HasDisplay() {
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
-           std::getenv("QT_QPA_PLATFORM");
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-    if (!HasDisplay()) {
-        std::fprintf(stderr,
-                     "tintbook: no display to open the window on.\n"
-                     "Run it on a desktop, or under a virtual one: xvfb-run -a %s\n",
-                     argv[0]);
+    if (const std::optional<std::string> problem = tintbook::DisplayProblem(argv[0])) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
         return 2;
     }
 #ifndef Q_OS_MACOS

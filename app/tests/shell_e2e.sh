@@ -19,6 +19,16 @@ check "swatch edge starts dark" 777777 "$(pixel 115 240)"
 key ctrl+c
 check "copy on a first start" 000000 "$(clipboard)"
 
+# In the background name field: without a selection the colour, with one the selection.
+click 449 504
+click 167 44
+key ctrl+c
+check "copy from a name field without a selection" FFA500 "$(clipboard)"
+xdotool mousemove --sync $((CX + 167)) $((CY + 44)) click --repeat 2 --delay 80 1
+sleep 0.2
+key ctrl+c
+check "copy of a selection in a name field" オレンジ "$(clipboard)"
+
 xdotool mousemove --sync $((CX + 200)) $((CY + 20)) mousedown 1
 xdotool mousemove --sync $((CX + 215)) $((CY + 22))
 xdotool mousemove --sync $((CX + 230)) $((CY + 25)) mouseup 1
