@@ -12,36 +12,42 @@ std::string Environment(const char* name) {
     return value ? value : "";
 }
 
-// One connection, closed at once: Qt makes its own. A server that is not there refuses at
-// once; one that needs authorisation we lack refuses the handshake.
-bool DisplayAnswers(const std::string& display) {
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-}
-
 }  // namespace
 
-std::optional<std::string> DisplayProblem(std::string_view program) {
+DisplayCheck::DisplayCheck(std::string_view program) {
     const bool emptyDisplay = std::getenv("DISPLAY") && Environment("DISPLAY").empty();
     if (emptyDisplay)
         unsetenv("DISPLAY");
     const std::string platform = Environment("QT_QPA_PLATFORM");
     if (!platform.empty() && !platform.starts_with("xcb"))
-        return std::nullopt;
+        return;
     if (platform.empty() && !Environment("WAYLAND_DISPLAY").empty())
-        return std::nullopt;
+        return;
     const std::string hint =
         "; run it on a desktop, or under a virtual one: xvfb-run -a " + std::string(program);
     const std::string display = Environment("DISPLAY");
     if (display.empty()) {
-        return std::string("tintbook: no display to open the window on (DISPLAY is ") +
-               (emptyDisplay ? "empty)" : "not set)") + hint;
+        problem_ = std::string("tintbook: no display to open the window on (DISPLAY is ") +
+                   (emptyDisplay ? "empty)" : "not set)") + hint;
+        return;
     }
-    if (!DisplayAnswers(display))
-        return "tintbook: cannot open the display \"" + display + "\"" + hint;
-    return std::nullopt;
+    // A server that is not there refuses at once; one that wants authorisation we lack
+    // refuses the handshake.
+    connection_ = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(connection_) != 0) {
+        close();
+        problem_ = "tintbook: cannot open the display \"" + display + "\"" + hint;
+    }
+}
+
+DisplayCheck::~DisplayCheck() {
+    close();
+}
+
+void DisplayCheck::close() {
+    if (connection_)
+        xcb_disconnect(connection_);
+    connection_ = nullptr;
 }
 
 }  // namespace tintbook

@@ -15,8 +15,9 @@
 #include "speech/espeak_speech.h"
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<std::string> problem = tintbook::DisplayProblem(argv[0])) {
-        std::fprintf(stderr, "%s\n", problem->c_str());
+    tintbook::DisplayCheck display(argv[0]);
+    if (display.problem()) {
+        std::fprintf(stderr, "%s\n", display.problem()->c_str());
         return 2;
     }
 #ifndef Q_OS_MACOS
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 #endif
     QApplication app(argc, argv);
+    display.close();
     tintbook::InstallFontSubstitutions();
 
     tintbook::EspeakSpeech speech;
