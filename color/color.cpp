@@ -57,17 +57,18 @@ double ParseDecimalText(std::string_view text) {
 }
 
 std::int32_t ParseHexText(std::string_view text) {
-    constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
-    std::int64_t value = 0;
+    constexpr std::uint64_t kWidest = 0xFFFFFFFF;
+    std::uint64_t value = 0;
     for (char ch : text) {
         const int digit = HexDigitValue(ch);
         if (digit < 0)
             break;
-        value = value * 16 + digit;
-        if (value > kLargest)
-            return static_cast<std::int32_t>(kLargest);
+        value = value * 16 + static_cast<std::uint64_t>(digit);
+        if (value > kWidest)
+            return std::numeric_limits<std::int32_t>::max();
     }
-    return static_cast<std::int32_t>(value);
+    // Two's complement, as &h reads eight digits.
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
 namespace {

@@ -50,9 +50,10 @@ std::string DegreeText(long long n);
 // the nearest double. A number too large for a double reads as an infinity of its sign, one
 // too small as zero.
 double ParseDecimalText(std::string_view text);
-// The leading run of hex digits in either case ("ff" is 255, "1G" is 1, "" is 0). A run worth
-// more than the largest 32-bit integer reads as that integer, so it is never negative and a
-// long run stays far above any component.
+// The leading run of hex digits in either case ("ff" is 255, "1G" is 1, "" is 0), read as a
+// 32-bit integer: eight digits from 80000000 up read negative, as &h reads them. A run too
+// long for 32 bits reads as the largest 32-bit integer, far above any component, rather than
+// wrapping round to whatever its last eight digits spell.
 std::int32_t ParseHexText(std::string_view text);
 
 // Truncation toward zero, and rounding to nearest with halves away from zero. Both are total:

@@ -126,9 +126,10 @@ TEST(ParseHexText, ReadsTheLeadingHexDigits) {
         {"1FF", 511},
         {"g1", 0},
         {"7FFFFFFF", kLargest},
-        // Beyond 31 bits the value stays at the largest rather than wrapping round.
-        {"80000000", kLargest},
-        {"FFFFFFFF", kLargest},
+        // Eight digits are a 32-bit integer; a negative read resets the field.
+        {"80000000", std::numeric_limits<std::int32_t>::min()},
+        {"FFFFFFFF", -1},
+        // Beyond 32 bits the value stays at the largest rather than wrapping round.
         {"100000000", kLargest},
         {"1000000FF", kLargest},
         {"123456789ABCDEF0123456789", kLargest},
@@ -150,7 +151,7 @@ TEST(ReadTypedComponent, ClampsTheFieldAndTruncatesTheValue) {
         {"12.7", FieldBase::Decimal, "12.7", 12},
         {"ff", FieldBase::Hex, "ff", 255},
         {"1FF", FieldBase::Hex, "FF", 255},
-        {"FFFFFFFF", FieldBase::Hex, "FF", 255},
+        {"FFFFFFFF", FieldBase::Hex, "00", 0},
         {"100000000", FieldBase::Hex, "FF", 255},
         {"1000000FF", FieldBase::Hex, "FF", 255},
         {"abc", FieldBase::Decimal, "abc", 0},
