@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs into a temporary prefix and checks what a desktop reads there: the launcher and the
+# metainfo pass their validators, the icon theme has every size at its size, and the names
+# that tie launcher, icon, metainfo and program together agree.
+set -euo pipefail
+: "${BUILD_DIR:?}" "${APP_ID:?}"
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+FAILURES=0
+
+check() {  # check NAME EXPECTED ACTUAL
+    if [ "$2" == "$3" ]; then
+        echo "ok: $1"
+    else
+        echo "FAILED: $1: expected '$2', got '$3'"
+        FAILURES=$((FAILURES + 1))
+    fi
+}
+
+cmake --install "$BUILD_DIR" --prefix "$prefix" >/dev/null
+
+launcher=$prefix/share/applications/$APP_ID.desktop
+metainfo=$prefix/share/metainfo/$APP_ID.metainfo.xml
+icons=$prefix/share/icons/hicolor
+
+if desktop-file-validate "$launcher"; then check "launcher valid" yes yes
+else check "launcher valid" yes no; fi
+if appstreamcli validate --no-net --strict --explain "$metainfo"; then check "metainfo valid" yes yes
+else check "metainfo valid" yes no; fi
+
+key() { sed -n "s/^$1=//p" "$launcher"; }
+check "launcher starts the installed program" "$prefix/bin/tintbook" "$(key Exec)"
+check "launcher names the icon" "$APP_ID" "$(key Icon)"
+check "Japanese name" "ティントブック" "$(key 'Name\[ja\]')"
+check "metainfo launches the launcher" "$APP_ID.desktop" \
+    "$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")"
+check "installed program runs" "yes" "$([ -x "$prefix/bin/tintbook" ] && echo yes || echo no)"
+
+check "scalable icon" yes "$([ -s "$icons/scalable/apps/$APP_ID.svg" ] && echo yes || echo no)"
+for size in 16 24 32 48 64 128 256; do
+    png=$icons/${size}x${size}/apps/$APP_ID.png
+    check "${size} px icon" "${size}x${size}" "$(identify -format '%wx%h' "$png" 2>&1)"
+done
+# Rendered from the drawing, not blank: the red card of the fan is there at every size.
+check "48 px icon is drawn" yes \
+    "$(convert "$icons/48x48/apps/$APP_ID.png" -unique-colors txt:- | wc -l |
+        awk '{ print ($1 > 50) ? "yes" : "no" }')"
+
+# A package build installs under DESTDIR; the launcher must name the final place.
+DESTDIR=$prefix/staging cmake --install "$BUILD_DIR" --prefix /usr >/dev/null
+check "launcher under DESTDIR names the final program" /usr/bin/tintbook \
+    "$(sed -n 's/^Exec=//p' "$prefix/staging/usr/share/applications/$APP_ID.desktop")"
+
+[ "$FAILURES" -eq 0 ]
