@@ -8,6 +8,7 @@
 #include "app/display_check.h"
 #include "app/fonts.h"
 #include "app/main_window.h"
+#include "app/qt_dialogs.h"
 #include "app/real_services.h"
 #include "app/speaker_sound.h"
 #include "info/info_panel.h"
@@ -36,7 +37,8 @@ int main(int argc, char* argv[]) {
     tintbook::DialogColorPicker picker;
     tintbook::XdgPreferencesFolder preferences;
     tintbook::QtDragStarter drag;
-    tintbook::MW window({speech, sound, *screen, keyboard, picker, preferences, drag});
+    tintbook::QtDialogs dialogs;
+    tintbook::MW window({speech, sound, *screen, keyboard, picker, preferences, drag, dialogs});
     window.show();
     window.Open();
     tintbook::InfoPanel info(window,

@@ -56,6 +56,7 @@ MW::MW(Services services) : services_(services) {
 
 void MW::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
+    BuildPaletteFileMenu(file);
     FileQuit = file->addAction(QStringLiteral("終了"));
     FileQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     FileQuit->setMenuRole(QAction::QuitRole);

@@ -23,11 +23,14 @@
 class QAction;
 class QGroupBox;
 class QLineEdit;
+class QMenu;
 class QMimeData;
 class QPushButton;
 class QRadioButton;
 
 namespace tintbook {
+
+struct PaletteEntry;
 
 class MW : public QMainWindow {
 public:
@@ -123,6 +126,12 @@ public:
     void MixRA_MouseUp(int x, int y);
     void MixRA_DropObject(const QMimeData& obj);
 
+    // --- palette files, in the ファイル menu -------------------------------------------
+    QAction* FileOpenPalette = nullptr;
+    std::array<QAction*, 3> FileSavePalette{};  // GIMP palette, CSS custom properties, JSON
+    void FileOpenPalette_Action();
+    void FileSavePalette_Action(int index);
+
     // --- workbench ---------------------------------------------------------------------
     int SLChenged = 0;  // the model the user took hold of last: 0 RGB, 1 CMY, 2 HSV, 3 grey/L*a*b*
     Picture BackPict;   // the colour-space picture ColorCV shows
@@ -198,6 +207,8 @@ private:
     void BuildCatalogPages();
     void BuildPreview();
     void BuildPalette();
+    void BuildPaletteFileMenu(QMenu* file);
+    std::vector<PaletteEntry> MemoryPaletteEntries() const;
     void BuildSliderPanel();
     void BuildColorSpace();
     void BuildComparison();

@@ -77,6 +77,19 @@ public:
     virtual void start(QWidget* source, QMimeData* data, const QImage& picture) = 0;
 };
 
+// The dialogs the window asks the user through: choosing a file, and message boxes.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A file to read, or to write (the user has agreed to replace it when it exists); nothing
+    // when the user cancels. filter as QFileDialog takes it: "GIMP パレット (*.gpl)".
+    virtual std::optional<QString> openFile(const QString& caption, const QString& filter) = 0;
+    virtual std::optional<QString> saveFile(const QString& caption, const QString& filter,
+                                            const QString& suggestedName) = 0;
+    virtual void warn(const QString& title, const QString& text) = 0;
+    virtual void inform(const QString& title, const QString& text) = 0;
+};
+
 struct Services {
     SpeechService& speech;
     SoundPlayer& sound;
@@ -85,6 +98,7 @@ struct Services {
     ColorPicker& picker;
     PreferencesFolder& preferences;
     DragStarter& drag;
+    Dialogs& dialogs;
     RandomSource random = MakeSystemRandom();  // 0 <= r < 1, for the star colours
 };
 

@@ -147,7 +147,8 @@ void BM_WindowTick(benchmark::State& state, bool moving) {
     testing::FakePicker picker;
     testing::FakePreferencesFolder preferences;
     testing::FakeDrag drag;
-    MW window({speech, sound, probe, keyboard, picker, preferences, drag});
+    testing::FakeDialogs dialogs;
+    MW window({speech, sound, probe, keyboard, picker, preferences, drag, dialogs});
     window.Open();
     window.TM2->setMode(0);  // the benchmark ticks by itself
     RunTicks(

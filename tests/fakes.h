@@ -105,6 +105,48 @@ public:
     std::unique_ptr<QMimeData> last;
 };
 
+// Answers the file dialogs from a queue the test fills (an empty path, or none left: the user
+// cancels) and keeps every message shown.
+class FakeDialogs : public Dialogs {
+public:
+    struct Message {
+        bool warning;
+        QString title;
+        QString text;
+    };
+    std::optional<QString> openFile(const QString& caption, const QString& filter) override {
+        return answer(caption, filter);
+    }
+    std::optional<QString> saveFile(const QString& caption, const QString& filter,
+                                    const QString& suggestedName) override {
+        suggestedNames.push_back(suggestedName);
+        return answer(caption, filter);
+    }
+    void warn(const QString& title, const QString& text) override {
+        messages.push_back({true, title, text});
+    }
+    void inform(const QString& title, const QString& text) override {
+        messages.push_back({false, title, text});
+    }
+    std::deque<QString> paths;
+    std::vector<QString> captions;
+    std::vector<QString> filters;
+    std::vector<QString> suggestedNames;
+    std::vector<Message> messages;
+
+private:
+    std::optional<QString> answer(const QString& caption, const QString& filter) {
+        captions.push_back(caption);
+        filters.push_back(filter);
+        const QString path = paths.empty() ? QString() : paths.front();
+        if (!paths.empty())
+            paths.pop_front();
+        if (path.isEmpty())
+            return std::nullopt;
+        return path;
+    }
+};
+
 // A window built with fakes, opened as the program opens it.
 struct FakeWindow {
     FakeSpeech speech;
@@ -114,6 +156,7 @@ struct FakeWindow {
     FakePicker picker;
     FakePreferencesFolder preferences;
     FakeDrag drag;
+    FakeDialogs dialogs;
     MW window;
 
     // With a fixed random source the star and pattern colours are known in advance; a real
@@ -131,7 +174,7 @@ private:
                SpeechService* realSpeech)
         : preferences(preferencesFile),
           window{{realSpeech ? *realSpeech : speech, sound, screen, keyboard, picker, preferences,
-                  drag, std::move(random)}} {
+                  drag, dialogs, std::move(random)}} {
         window.Open();
     }
 };

@@ -1,0 +1,144 @@
+// Palette files from the ファイル menu: the 20 memory colours written as a GIMP palette, as CSS
+// custom properties or as JSON, and read back from a GIMP palette or a list of hex codes.
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSaveFile>
+
+#include "app/main_window.h"
+#include "palette/palette_file.h"
+
+namespace tintbook {
+
+namespace {
+
+struct SaveFormat {
+    const char* item;  // the menu item
+    const char* filter;
+    const char* fileName;  // suggested for a new file
+    std::string (*write)(std::span<const PaletteEntry>, std::string_view title);
+};
+
+constexpr std::array<SaveFormat, 3> kSaveFormats{{
+    {"GIMP パレットに書き出す…", "GIMP パレット (*.gpl)", "メモリーカラー.gpl", GimpPaletteText},
+    {"CSS に書き出す…", "CSS カスタムプロパティ (*.css)", "メモリーカラー.css", CssPropertiesText},
+    {"JSON に書き出す…", "JSON (*.json)", "メモリーカラー.json", JsonPaletteText},
+}};
+
+constexpr std::string_view kPaletteTitle = "Tintbook メモリーカラー";
+constexpr qint64 kLargestPalette = 1 << 20;  // a palette of thousands of colours fits
+const QString kReadTitle = QStringLiteral("メモリーカラーの読み込み");
+const QString kWriteTitle = QStringLiteral("メモリーカラーの書き出し");
+
+QString Quoted(const QString& path) {
+    return QStringLiteral("「%1」").arg(QFileInfo(path).fileName());
+}
+
+QString ProblemText(const PaletteError& error) {
+    switch (error.problem) {
+        case PaletteProblem::NotAColor:
+            return QStringLiteral("色として読めません");
+        case PaletteProblem::OutOfRange:
+            return QStringLiteral("0〜255 を超える数があります");
+        case PaletteProblem::NoColors:
+            return QStringLiteral("色が一つもありません");
+    }
+    return {};
+}
+
+// The colours of a palette file, or why it cannot be read.
+std::variant<std::vector<Color>, QString> ReadPaletteFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1を開けません: %2").arg(Quoted(path), file.errorString());
+    if (file.size() > kLargestPalette)
+        return QStringLiteral("%1はパレットとして大きすぎます（1 MiB まで）。").arg(Quoted(path));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("%1を読めません: %2").arg(Quoted(path), file.errorString());
+    auto read = ReadPalette(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (auto* colors = std::get_if<std::vector<Color>>(&read))
+        return std::move(*colors);
+    const PaletteError& error = std::get<PaletteError>(read);
+    if (error.line == 0)
+        return QStringLiteral("%1: %2。").arg(Quoted(path), ProblemText(error));
+    return QStringLiteral("%1の %2 行目を読めません: %3。\n%4")
+        .arg(Quoted(path))
+        .arg(error.line)
+        .arg(ProblemText(error),
+             QString::fromUtf8(error.text.data(), qsizetype(error.text.size())).left(60));
+}
+
+}  // namespace
+
+void MW::BuildPaletteFileMenu(QMenu* file) {
+    FileOpenPalette = file->addAction(QStringLiteral("メモリーカラーを読み込む…"));
+    FileOpenPalette->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(FileOpenPalette, &QAction::triggered, this, [this] { FileOpenPalette_Action(); });
+    for (std::size_t i = 0; i < kSaveFormats.size(); ++i) {
+        FileSavePalette[i] = file->addAction(QString::fromUtf8(kSaveFormats[i].item));
+        connect(FileSavePalette[i], &QAction::triggered, this,
+                [this, i] { FileSavePalette_Action(int(i)); });
+    }
+    FileSavePalette[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    file->addSeparator();
+}
+
+std::vector<PaletteEntry> MW::MemoryPaletteEntries() const {
+    std::vector<PaletteEntry> entries;
+    for (std::size_t k = 0; k < MRA.size(); ++k)
+        entries.push_back({MRA[k]->fill(), "MemoryColor " + std::to_string(k + 1), ""});
+    return entries;
+}
+
+void MW::FileSavePalette_Action(int index) {
+    const SaveFormat& format = kSaveFormats.at(std::size_t(index));
+    const std::optional<QString> path = services_.dialogs.saveFile(
+        kWriteTitle, QString::fromUtf8(format.filter), QString::fromUtf8(format.fileName));
+    if (!path)
+        return;
+    const std::string text = format.write(MemoryPaletteEntries(), kPaletteTitle);
+    // The file is replaced only once it is written whole.
+    QSaveFile file(*path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(text.data(), qint64(text.size())) == qint64(text.size()) &&
+                         file.commit();
+    if (!written) {
+        services_.dialogs.warn(
+            kWriteTitle,
+            QStringLiteral("%1に書き出せません: %2").arg(Quoted(*path), file.errorString()));
+    }
+}
+
+void MW::FileOpenPalette_Action() {
+    const std::optional<QString> path = services_.dialogs.openFile(
+        kReadTitle, QStringLiteral("パレット (*.gpl *.hex *.txt);;すべてのファイル (*)"));
+    if (!path)
+        return;
+    const auto read = ReadPaletteFile(*path);
+    if (const auto* problem = std::get_if<QString>(&read)) {
+        services_.dialogs.warn(kReadTitle,
+                               *problem + QStringLiteral("\nメモリーカラーは元のままです。"));
+        return;
+    }
+    const std::vector<Color>& colors = std::get<std::vector<Color>>(read);
+    const std::size_t taken = std::min(colors.size(), MRA.size());
+    for (std::size_t k = 0; k < taken; ++k)
+        MRA[k]->setFill(colors[k]);
+    if (colors.size() > MRA.size()) {
+        services_.dialogs.inform(
+            kReadTitle, QStringLiteral("%1の %2 色のうち、はじめの %3 色を読み込みました。")
+                            .arg(Quoted(*path))
+                            .arg(colors.size())
+                            .arg(MRA.size()));
+    } else if (colors.size() < MRA.size()) {
+        services_.dialogs.inform(
+            kReadTitle,
+            QStringLiteral(
+                "%1の %2 色をメモリーカラー 1〜%2 に読み込みました。ほかは元のままです。")
+                .arg(Quoted(*path))
+                .arg(colors.size()));
+    }
+}
+
+}  // namespace tintbook
