@@ -11,6 +11,7 @@
 #include "app/qt_dialogs.h"
 #include "app/real_services.h"
 #include "app/speaker_sound.h"
+#include "desktop/portal_screen_pick.h"
 #include "info/info_panel.h"
 #include "sampler/xcb_screen_probe.h"
 #include "speech/espeak_speech.h"
@@ -38,7 +39,9 @@ int main(int argc, char* argv[]) {
     tintbook::XdgPreferencesFolder preferences;
     tintbook::QtDragStarter drag;
     tintbook::QtDialogs dialogs;
-    tintbook::MW window({speech, sound, *screen, keyboard, picker, preferences, drag, dialogs});
+    tintbook::PortalScreenPick screenPick(false);
+    tintbook::MW window(
+        {speech, sound, *screen, keyboard, picker, preferences, drag, dialogs, screenPick});
     window.show();
     window.Open();
     tintbook::InfoPanel info(window,

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace tintbook {
@@ -44,6 +45,22 @@ void QtDialogs::warn(const QString& title, const QString& text) {
 
 void QtDialogs::inform(const QString& title, const QString& text) {
     QMessageBox::information(QApplication::activeWindow(), title, text);
+}
+
+std::optional<int> QtDialogs::choose(const QString& title, const QString& text,
+                                     const QStringList& choices) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    std::vector<QPushButton*> buttons;
+    for (const QString& choice : choices)
+        buttons.push_back(box.addButton(choice, QMessageBox::AcceptRole));
+    if (!buttons.empty())
+        box.setDefaultButton(buttons.front());
+    box.exec();
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    if (chosen == buttons.end())
+        return std::nullopt;
+    return int(chosen - buttons.begin());
 }
 
 }  // namespace tintbook

@@ -14,6 +14,8 @@ public:
                                     const QString& suggestedName) override;
     void warn(const QString& title, const QString& text) override;
     void inform(const QString& title, const QString& text) override;
+    std::optional<int> choose(const QString& title, const QString& text,
+                              const QStringList& choices) override;
 
 private:
     std::optional<QString> ask(QFileDialog& dialog);

@@ -2,11 +2,13 @@
 // tests; nothing else in the program talks to the operating system.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include "color/color.h"
 #include "speech/speech_service.h"
@@ -88,6 +90,28 @@ public:
                                             const QString& suggestedName) = 0;
     virtual void warn(const QString& title, const QString& text) = 0;
     virtual void inform(const QString& title, const QString& text) = 0;
+    // Asks which of the choices to take, by its place in the list; nothing when the user
+    // closes the box or cancels.
+    virtual std::optional<int> choose(const QString& title, const QString& text,
+                                      const QStringList& choices) = 0;
+};
+
+// What a one-shot screen pick gave: a colour, or nothing when the user cancelled or the pick
+// failed (failure then says why).
+struct ScreenPickResult {
+    std::optional<Color> color;
+    QString failure;
+};
+
+// A colour picked anywhere on the screen by the desktop for the program, where the desktop
+// does not let the program read the screen itself (a Wayland session).
+class ScreenPick {
+public:
+    virtual ~ScreenPick() = default;
+    // Whether the screen is closed to the program, so that a pick must go through the desktop.
+    virtual bool needed() = 0;
+    // Starts the pick and returns; `done` runs later on the user-interface thread, once.
+    virtual void pick(std::function<void(ScreenPickResult)> done) = 0;
 };
 
 struct Services {
@@ -99,6 +123,7 @@ struct Services {
     PreferencesFolder& preferences;
     DragStarter& drag;
     Dialogs& dialogs;
+    ScreenPick& screenPick;
     RandomSource random = MakeSystemRandom();  // 0 <= r < 1, for the star colours
 };
 

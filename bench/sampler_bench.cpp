@@ -148,7 +148,8 @@ void BM_WindowTick(benchmark::State& state, bool moving) {
     testing::FakePreferencesFolder preferences;
     testing::FakeDrag drag;
     testing::FakeDialogs dialogs;
-    MW window({speech, sound, probe, keyboard, picker, preferences, drag, dialogs});
+    testing::FakeScreenPick screenPick;
+    MW window({speech, sound, probe, keyboard, picker, preferences, drag, dialogs, screenPick});
     window.Open();
     window.TM2->setMode(0);  // the benchmark ticks by itself
     RunTicks(

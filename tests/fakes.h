@@ -128,11 +128,20 @@ public:
     void inform(const QString& title, const QString& text) override {
         messages.push_back({false, title, text});
     }
+    std::optional<int> choose(const QString&, const QString& text,
+                              const QStringList& choices) override {
+        questions.push_back(text);
+        offered.push_back(choices);
+        return choice;
+    }
     std::deque<QString> paths;
     std::vector<QString> captions;
     std::vector<QString> filters;
     std::vector<QString> suggestedNames;
     std::vector<Message> messages;
+    std::optional<int> choice;  // the answer to every question
+    std::vector<QString> questions;
+    std::vector<QStringList> offered;
 
 private:
     std::optional<QString> answer(const QString& caption, const QString& filter) {
@@ -147,6 +156,24 @@ private:
     }
 };
 
+// A desktop that keeps the screen from the program or not; a pick waits until the test
+// answers it, as a user pointing at the screen takes a while.
+class FakeScreenPick : public ScreenPick {
+public:
+    bool needed() override { return screenClosed; }
+    void pick(std::function<void(ScreenPickResult)> done) override {
+        ++picks;
+        pending = std::move(done);
+    }
+    void answer(ScreenPickResult result) {
+        auto done = std::exchange(pending, nullptr);
+        done(std::move(result));
+    }
+    bool screenClosed = false;
+    int picks = 0;
+    std::function<void(ScreenPickResult)> pending;
+};
+
 // A window built with fakes, opened as the program opens it.
 struct FakeWindow {
     FakeSpeech speech;
@@ -157,6 +184,7 @@ struct FakeWindow {
     FakePreferencesFolder preferences;
     FakeDrag drag;
     FakeDialogs dialogs;
+    FakeScreenPick screenPick;
     MW window;
 
     // With a fixed random source the star and pattern colours are known in advance; a real
@@ -174,7 +202,7 @@ private:
                SpeechService* realSpeech)
         : preferences(preferencesFile),
           window{{realSpeech ? *realSpeech : speech, sound, screen, keyboard, picker, preferences,
-                  drag, dialogs, std::move(random)}} {
+                  drag, dialogs, screenPick, std::move(random)}} {
         window.Open();
     }
 };

@@ -1,0 +1,28 @@
+// The screen pick of the desktop portal: org.freedesktop.portal.Screenshot.PickColor over the
+// session bus. The desktop lets the user point at any pixel of the screen and hands the
+// program that one colour, where a Wayland desktop lets a program read nothing else.
+#pragma once
+
+#include <QDBusConnection>
+
+#include "app/services.h"
+
+namespace tintbook {
+
+class PortalScreenPick : public ScreenPick {
+public:
+    // screenClosed: whether this desktop keeps the screen from the program.
+    PortalScreenPick(bool screenClosed, QDBusConnection bus = QDBusConnection::sessionBus());
+
+    bool needed() override;
+    // A bus without the portal, a refused call or a failed pick give a failure that says so;
+    // the user closing the desktop's picker gives nothing.
+    void pick(std::function<void(ScreenPickResult)> done) override;
+
+private:
+    bool screenClosed_;
+    QDBusConnection bus_;
+    int requests_ = 0;
+};
+
+}  // namespace tintbook
