@@ -29,6 +29,8 @@ int main(int argc, char* argv[]) {
 #endif
     QApplication app(argc, argv);
     display.close();
+    // Ties the window to its launcher and icon (the Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral(TINTBOOK_APP_ID));
     tintbook::InstallFontSubstitutions();
 
     tintbook::EspeakSpeech speech;
