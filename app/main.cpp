@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
     tintbook::XdgPreferencesFolder preferences;
     tintbook::QtDragStarter drag;
     tintbook::QtDialogs dialogs;
-    tintbook::PortalScreenPick screenPick(false);
+    tintbook::PortalScreenPick screenPick(tintbook::ScreenClosedOnThisDesktop());
     tintbook::MW window(
         {speech, sound, *screen, keyboard, picker, preferences, drag, dialogs, screenPick});
     window.show();

@@ -219,7 +219,10 @@ private:
     void SetLabSlidersFromRgb();
     void BuildCornerView();
     void BuildSampler();
+    void ShowSampledColor(Color c);
     void TakeSampledColor();
+    bool ScreenPickInstead();
+    void TakeScreenPick(const ScreenPickResult& result);
     void SelectTarget(int index);
     void LoadPreferences();
     void SavePreferences();

@@ -94,6 +94,8 @@ bool MW::Ln_MouseDown(int, int, int) {
 }
 
 void MW::BBPicker_Action() {
+    if (ScreenPickInstead())
+        return;
     const std::optional<Color> chosen =
         services_.picker.pick(QStringLiteral("カラーの選択"), selectColor);
     if (!chosen)

@@ -1,13 +1,17 @@
 #include "desktop/portal_screen_pick.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QGuiApplication>
 #include <QTimer>
+
+#include "sampler/screen_access.h"
 
 namespace tintbook {
 
@@ -18,7 +22,7 @@ const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 
 ScreenPickResult Failure(const QString& why) {
-    return {std::nullopt, QStringLiteral("画面の色を取れません: %1").arg(why)};
+    return {std::nullopt, QStringLiteral("画面の色を取れませんでした。\n%1").arg(why)};
 }
 
 // A component 0..1 as a level 0..255; nothing for a value that is no number.
@@ -83,7 +87,7 @@ public slots:
         else if (response == 1)
             finish({});
         else
-            finish(Failure(QStringLiteral("デスクトップが色を取れませんでした。")));
+            finish(Failure(QStringLiteral("デスクトップでの色の取得がうまくいきませんでした。")));
     }
 
 private:
@@ -97,7 +101,18 @@ private:
     std::function<void(ScreenPickResult)> done_;
 };
 
+std::string_view Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 }  // namespace
+
+bool ScreenClosedOnThisDesktop() {
+    const ScreenAccess access = DetectScreenAccess(QGuiApplication::platformName().toStdString(),
+                                                   Env("XDG_SESSION_TYPE"), Env("WAYLAND_DISPLAY"));
+    return access == ScreenAccess::Wayland || access == ScreenAccess::XWayland;
+}
 
 PortalScreenPick::PortalScreenPick(bool screenClosed, QDBusConnection bus)
     : screenClosed_(screenClosed), bus_(std::move(bus)) {}
@@ -125,18 +140,20 @@ void PortalScreenPick::pick(std::function<void(ScreenPickResult)> done) {
         QStringLiteral("PickColor"));
     call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), request);
-    QObject::connect(
-        watcher, &QDBusPendingCallWatcher::finished, request,
-        [request](QDBusPendingCallWatcher* answered) {
-            answered->deleteLater();
-            const QDBusPendingReply<QDBusObjectPath> reply = *answered;
-            if (reply.isError()) {
-                request->finish(Failure(QStringLiteral("デスクトップのポータルが応えません (%1)。")
-                                            .arg(reply.error().message())));
-            } else {
-                request->movedTo(reply.value().path());
-            }
-        });
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, request,
+                     [request](QDBusPendingCallWatcher* answered) {
+                         answered->deleteLater();
+                         const QDBusPendingReply<QDBusObjectPath> reply = *answered;
+                         if (reply.isError()) {
+                             request->finish(Failure(
+                                 QStringLiteral("デスクトップのポータルが応えません（%1）。\n"
+                                                "xdg-desktop-portal と、このデスクトップに"
+                                                "合うバックエンドが要ります。")
+                                     .arg(reply.error().message())));
+                         } else {
+                             request->movedTo(reply.value().path());
+                         }
+                     });
 }
 
 }  // namespace tintbook

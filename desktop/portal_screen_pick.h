@@ -9,6 +9,10 @@
 
 namespace tintbook {
 
+// Whether this desktop keeps the screen from the program: a Wayland session, with the program
+// a Wayland client or an X client under XWayland. Asked once Qt has chosen its platform.
+bool ScreenClosedOnThisDesktop();
+
 class PortalScreenPick : public ScreenPick {
 public:
     // screenClosed: whether this desktop keeps the screen from the program.

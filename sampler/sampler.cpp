@@ -74,17 +74,19 @@ void MW::TM2_Action() {
     const bool newColor = sample->color != SystemColor;
     const bool newlyHeld = sample->held.option && !optionHeldLastTick_;
     optionHeldLastTick_ = sample->held.option;
-    if (newColor) {
-        SystemColor = sample->color;
-        const std::array<int, 3> components{Red(SystemColor), Green(SystemColor),
-                                            Blue(SystemColor)};
-        for (std::size_t i = 0; i < CEF.size(); ++i)
-            CEF[i]->setText(QString::fromStdString(HexByte(components[i])));
-        MouseRA->setFill(SystemColor);
-    }
+    if (newColor)
+        ShowSampledColor(sample->color);
     // A pick made while Alt stays held (a click on a swatch) is taken over again.
     if (sample->held.option && (newColor || newlyHeld || selectColor != SystemColor))
         TakeSampledColor();
+}
+
+void MW::ShowSampledColor(Color c) {
+    SystemColor = c;
+    const std::array<int, 3> components{Red(SystemColor), Green(SystemColor), Blue(SystemColor)};
+    for (std::size_t i = 0; i < CEF.size(); ++i)
+        CEF[i]->setText(QString::fromStdString(HexByte(components[i])));
+    MouseRA->setFill(SystemColor);
 }
 
 void MW::TakeSampledColor() {

@@ -112,7 +112,10 @@ TEST_F(PortalPick, AnswersOfThePortal) {
          RGB(255, 255, 255),
          ""},
         {"the user cancels", {"cancel"}, std::nullopt, ""},
-        {"the pick fails", {"fail"}, std::nullopt, "デスクトップが色を取れませんでした。"},
+        {"the pick fails",
+         {"fail"},
+         std::nullopt,
+         "デスクトップでの色の取得がうまくいきませんでした。"},
         {"a colour that is not three numbers",
          {"garbled"},
          std::nullopt,
@@ -138,7 +141,7 @@ TEST_F(PortalPick, NoPortalOnTheBusIsAFailureThatSaysSo) {
     const ScreenPickResult result = pick(screenPick);
     EXPECT_FALSE(result.color);
     EXPECT_TRUE(result.failure.startsWith(
-        QStringLiteral("画面の色を取れません: デスクトップのポータルが応えません")))
+        QStringLiteral("画面の色を取れませんでした。\nデスクトップのポータルが応えません（")))
         << result.failure.toStdString();
 }
 
@@ -148,8 +151,8 @@ TEST_F(PortalPick, NoBusAtAllIsAFailureThatSaysSo) {
     PortalScreenPick screenPick(true, none);
     const ScreenPickResult result = pick(screenPick);
     EXPECT_FALSE(result.color);
-    EXPECT_EQ(result.failure,
-              QStringLiteral("画面の色を取れません: D-Bus のセッションバスがありません。"));
+    EXPECT_EQ(result.failure.toStdString(),
+              "画面の色を取れませんでした。\nD-Bus のセッションバスがありません。");
     QDBusConnection::disconnectFromBus(QStringLiteral("no-bus"));
 }
 
