@@ -51,11 +51,12 @@ std::variant<std::vector<Color>, QString> ReadPaletteFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("%1を開けません: %2").arg(Quoted(path), file.errorString());
-    if (file.size() > kLargestPalette)
-        return QStringLiteral("%1はパレットとして大きすぎます（1 MiB まで）。").arg(Quoted(path));
-    const QByteArray bytes = file.readAll();
+    // Read up to the limit and no further: a device or a pipe has no size to ask first.
+    const QByteArray bytes = file.read(kLargestPalette + 1);
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("%1を読めません: %2").arg(Quoted(path), file.errorString());
+    if (bytes.size() > kLargestPalette)
+        return QStringLiteral("%1はパレットとして大きすぎます（1 MiB まで）。").arg(Quoted(path));
     auto read = ReadPalette(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (auto* colors = std::get_if<std::vector<Color>>(&read))
         return std::move(*colors);

@@ -179,6 +179,7 @@ TEST_F(PaletteFiles, AFileThatCannotBeReadLeavesEverySlotAsItWas) {
         {"a file that is not there", path("missing.gpl"), "「missing.gpl」を開けません"},
         {"a folder", dir.path(), "を開けません"},
         {"a file far larger than any palette", path("big.gpl"), "大きすぎます"},
+        {"a device that never ends", QStringLiteral("/dev/zero"), "大きすぎます"},
     };
     const std::vector<Color> before = slotColors();
     for (const Row& row : rows) {
