@@ -11,12 +11,15 @@
 #include "app/qt_dialogs.h"
 #include "app/real_services.h"
 #include "app/speaker_sound.h"
+#include "desktop/command_line.h"
 #include "desktop/portal_screen_pick.h"
 #include "info/info_panel.h"
 #include "sampler/xcb_screen_probe.h"
 #include "speech/espeak_speech.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = tintbook::RunCommandLine(argc, argv))
+        return *status;
     tintbook::DisplayCheck display(argv[0]);
     if (display.problem()) {
         std::fprintf(stderr, "%s\n", display.problem()->c_str());

@@ -34,7 +34,7 @@ check "launcher names the icon" "$APP_ID" "$(key Icon)"
 check "Japanese name" "ティントブック" "$(key 'Name\[ja\]')"
 check "metainfo launches the launcher" "$APP_ID.desktop" \
     "$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")"
-check "installed program runs" "yes" "$([ -x "$prefix/bin/tintbook" ] && echo yes || echo no)"
+check "installed program runs" tintbook "$("$prefix/bin/tintbook" --version | cut -d' ' -f1)"
 
 check "scalable icon" yes "$([ -s "$icons/scalable/apps/$APP_ID.svg" ] && echo yes || echo no)"
 for size in 16 24 32 48 64 128 256; do

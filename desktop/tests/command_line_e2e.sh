@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The installed program's command line with no display at all: what it prints and its exit
+# status, a row per command line.
+set -euo pipefail
+: "${TINTBOOK:?set TINTBOOK to the program under test}" "${VERSION:?}"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+FAILURES=0
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+
+# row NAME STATUS "FIRST LINE OF STDOUT" "STDERR" ARGUMENTS...
+row() {
+    local name=$1 status=$2 first=$3 message=$4
+    shift 4
+    local got=0
+    "$TINTBOOK" "$@" >"$out" 2>"$err" || got=$?
+    local actual="$got|$(head -1 "$out")|$(cat "$err")"
+    if [ "$actual" == "$status|$first|$message" ]; then
+        echo "ok: $name"
+    else
+        echo "FAILED: $name: expected '$status|$first|$message', got '$actual'"
+        FAILURES=$((FAILURES + 1))
+    fi
+}
+
+row "help" 0 "Usage: tintbook [--nearest COLOUR [--format FORM]]" "" --help
+row "version" 0 "tintbook $VERSION" "" --version
+row "nearest names" 0 $'web\tDarkSlateGray\t濃石板灰色\t#2f4f4f\t0.00' "" --nearest '#2F4F4F'
+row "nearest names as rgb()" 0 $'web\tTomato\tトマト\trgb(255 99 71)\t0.00' "" \
+    --nearest 'rgb(255, 99, 71)' --format rgb
+row "a colour it cannot read" 2 "" \
+    "tintbook: cannot read 'blurple' as a colour (such as #2f4f4f, rgb(47 79 79) or tomato)" \
+    --nearest blurple
+row "an unknown option" 2 "" \
+    "tintbook: unknown option '--nearst' (tintbook --help lists the options)" --nearst red
+
+lines=$("$TINTBOOK" --nearest '#7b3f61' | wc -l)
+if [ "$lines" -eq 9 ]; then echo "ok: three names of each catalog"
+else echo "FAILED: three names of each catalog: $lines lines"; FAILURES=$((FAILURES + 1)); fi
+
+[ "$FAILURES" -eq 0 ]
