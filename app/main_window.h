@@ -30,8 +30,6 @@ class QRadioButton;
 
 namespace tintbook {
 
-struct PaletteEntry;
-
 class MW : public QMainWindow {
 public:
     explicit MW(Services services);
@@ -208,7 +206,6 @@ private:
     void BuildPreview();
     void BuildPalette();
     void BuildPaletteFileMenu(QMenu* file);
-    std::vector<PaletteEntry> MemoryPaletteEntries() const;
     void BuildSliderPanel();
     void BuildColorSpace();
     void BuildComparison();

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "app/main_window.h"
+#include "catalogs/nearest_names.h"
 #include "palette/palette_file.h"
 
 namespace tintbook {
@@ -70,6 +71,36 @@ std::variant<std::vector<Color>, QString> ReadPaletteFile(const QString& path) {
              QString::fromUtf8(error.text.data(), qsizetype(error.text.size())).left(60));
 }
 
+// The nearest name of a catalog row that passes the test, marked "~" where the colour is not
+// that row's (not 一致 in the information panel's words).
+std::string NearestName(const CieLab& lab, const std::function<bool(const NamedColor&)>& accept) {
+    const std::optional<NearMatch> m = NameIndex::Catalogs().NearestWhere(lab, accept);
+    if (!m)
+        return {};
+    return (ClosenessWord(m->distance) == "一致" ? "" : "~") + std::string(m->entry->name);
+}
+
+// A memory colour named in English by the nearest web colour name, which CSS takes as well,
+// and in Japanese by the nearest traditional colour name: names that mean something in any
+// program that shows the palette, where "MemoryColor 5" would not.
+PaletteEntry NamedEntry(Color c) {
+    const CieLab lab = CieLabFromColor(c);
+    return {c,
+            NearestName(lab,
+                        [](const NamedColor& e) {
+                            return e.catalog == NameCatalog::Web && e.family != SwatchFamily::WRA;
+                        }),
+            NearestName(lab,
+                        [](const NamedColor& e) { return e.catalog == NameCatalog::JisJapanese; })};
+}
+
+std::vector<PaletteEntry> PaletteEntries(std::span<Swatch* const> memory) {
+    std::vector<PaletteEntry> entries;
+    for (const Swatch* slot : memory)
+        entries.push_back(NamedEntry(slot->fill()));
+    return entries;
+}
+
 }  // namespace
 
 void MW::BuildPaletteFileMenu(QMenu* file) {
@@ -85,20 +116,13 @@ void MW::BuildPaletteFileMenu(QMenu* file) {
     file->addSeparator();
 }
 
-std::vector<PaletteEntry> MW::MemoryPaletteEntries() const {
-    std::vector<PaletteEntry> entries;
-    for (std::size_t k = 0; k < MRA.size(); ++k)
-        entries.push_back({MRA[k]->fill(), "MemoryColor " + std::to_string(k + 1), ""});
-    return entries;
-}
-
 void MW::FileSavePalette_Action(int index) {
     const SaveFormat& format = kSaveFormats.at(std::size_t(index));
     const std::optional<QString> path = services_.dialogs.saveFile(
         kWriteTitle, QString::fromUtf8(format.filter), QString::fromUtf8(format.fileName));
     if (!path)
         return;
-    const std::string text = format.write(MemoryPaletteEntries(), kPaletteTitle);
+    const std::string text = format.write(PaletteEntries(MRA), kPaletteTitle);
     // The file is replaced only once it is written whole.
     QSaveFile file(*path);
     const bool written = file.open(QIODevice::WriteOnly) &&

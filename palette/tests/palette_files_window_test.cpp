@@ -116,6 +116,19 @@ TEST_F(PaletteFiles, GimpPaletteWrittenWithCtrlSReadsBackWithCtrlO) {
     EXPECT_TRUE(f.dialogs.messages.empty()) << lastMessage().toStdString();
 }
 
+TEST_F(PaletteFiles, GimpPaletteNamesEachColourInEnglishAndJapanese) {
+    w.MRA[0]->setFill(ColorFromCode("2F4F4F"));  // a web colour
+    w.MRA[1]->setFill(ColorFromCode("24433E"));  // 鉄色
+    w.MRA[2]->setFill(ColorFromCode("FFFFFF"));  // a web colour near JIS 白
+    f.dialogs.paths.push_back(path("named.gpl"));
+    pressKeys(Qt::Key_S);
+    const QStringList lines = QString::fromUtf8(FileBytes(path("named.gpl"))).split('\n');
+    ASSERT_GT(lines.size(), 7);
+    EXPECT_EQ(lines[4].toStdString(), " 47  79  79\tDarkSlateGray ~鉄色");
+    EXPECT_EQ(lines[5].toStdString(), " 36  67  62\t~DarkSlateGray 鉄色");
+    EXPECT_EQ(lines[6].toStdString(), "255 255 255\tWhite ~白");
+}
+
 TEST_F(PaletteFiles, SavingOverALongerFileLeavesNothingOfIt) {
     QByteArray old("GIMP Palette\n");
     for (int i = 0; i < 500; ++i)
