@@ -1,5 +1,7 @@
 #include "palette/palette_file.h"
 
+#include "color/css.h"
+
 #include <array>
 #include <charconv>
 #include <optional>
@@ -101,22 +103,6 @@ bool IsHexDigit(char ch) {
     return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
 }
 
-// "#2F4F4F", "2f4f4f" or "#2F4" (each digit doubled).
-std::optional<Color> HexColor(std::string_view token) {
-    if (token.starts_with('#'))
-        token.remove_prefix(1);
-    for (const char ch : token) {
-        if (!IsHexDigit(ch))
-            return std::nullopt;
-    }
-    if (token.size() == 6)
-        return ColorFromCode(token);
-    if (token.size() == 3)
-        return ColorFromCode(
-            std::string{token[0], token[0], token[1], token[1], token[2], token[2]});
-    return std::nullopt;
-}
-
 std::string_view FirstToken(std::string_view line, std::string_view ends) {
     return line.substr(0, line.find_first_of(ends));
 }
@@ -137,7 +123,7 @@ LineReading ReadHexLine(std::string_view line) {
     for (std::size_t at = line.find_first_not_of(kApart); at != std::string_view::npos;
          at = line.find_first_not_of(kApart, at)) {
         const std::string_view token = FirstToken(line.substr(at), kApart);
-        const std::optional<Color> c = HexColor(token);
+        const std::optional<Color> c = ParseCssColor(token);
         if (!c)
             return {{}, PaletteProblem::NotAColor};
         read.colors.push_back(*c);

@@ -69,6 +69,9 @@ TEST(ReadPalette, HexListsAsTheyComeFromOtherPrograms) {
          "# My colours\n#fed\n#\n#:-)\n",
          {"FFEEDD"}},
         {"CRLF and trailing blanks", "#000000  \r\n\r\n#FFFFFF\t\r\n", {"000000", "FFFFFF"}},
+        {"CSS colour names among the codes",
+         "tomato, #2F4F4F DarkSlateGray\n",
+         {"FF6347", "2F4F4F", "2F4F4F"}},
     };
     for (const Good& row : rows)
         ExpectReads(row);
@@ -94,8 +97,8 @@ TEST(ReadPalette, RefusesADamagedFileAtItsFirstBadLine) {
         {"line numbers count CRLF once", "GIMP Palette\r\n\r\n1 2 3\r\nred\r\n", 4,
          PaletteProblem::NotAColor, "red"},
         {"a hex code of five digits", "#264653\n#2a9d8\n", 2, PaletteProblem::NotAColor, "#2a9d8"},
-        {"a hex list with a name after the code", "#2F4F4F DarkSlateGray\n", 1,
-         PaletteProblem::NotAColor, "#2F4F4F DarkSlateGray"},
+        {"a hex list with a word that is no colour", "#2F4F4F Slate\n", 1,
+         PaletteProblem::NotAColor, "#2F4F4F Slate"},
         {"a CSS file is not a hex list", ":root {\n  --a: #fff;\n}\n", 1, PaletteProblem::NotAColor,
          ":root {"},
         {"a GIMP palette with no colours", "GIMP Palette\nName: empty\n#\n", 0,
