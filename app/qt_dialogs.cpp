@@ -1,7 +1,11 @@
 #include "app/qt_dialogs.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
