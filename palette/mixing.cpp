@@ -22,7 +22,7 @@ Color MixColors(Color well, Color dropped) {
         return average;
     if (well == kBlack || dropped == kBlack)
         return average;
-    return HSV(Hue(average), Saturation(average), 1);
+    return FullValue(average);
 }
 
 }  // namespace tintbook

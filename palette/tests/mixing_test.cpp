@@ -28,6 +28,8 @@ TEST(MixColors, NamedCases) {
         {"grey with a colour brightens", "808080", "FF0000", "FF5555"},
         {"a colour on itself comes back at full value", "2F4F4F", "2F4F4F", "98FFFF"},
         {"halves are dropped before brightening", "01030C", "000002", "0024FF"},
+        {"an exact half of a scaled component rounds up", "000106", "000106", "002BFF"},
+        {"a dropped half then an exact half", "01030C", "000001", "002BFF"},
         {"complementary colours average to a grey and brighten to white", "FF0000", "00FFFF",
          "FFFFFF"},
         {"two near-blacks that are not black brighten to white", "010000", "000001", "FFFFFF"},
