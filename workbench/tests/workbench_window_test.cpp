@@ -1,5 +1,7 @@
 // The workbench page in the real window: the linked sliders, typing into the RGB fields, the
 // colour-space picture, the workbench swatches and the two-colour comparison.
+#include <functional>
+
 #include <QClipboard>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -272,6 +274,56 @@ TEST_F(Workbench, ArrowAndPageKeysMoveAFocusedSliderAndItsModelTakesOver) {
     EXPECT_EQ(magenta->value(), 161);
     EXPECT_EQ(w.RGBS[1]->value(), 94);
     EXPECT_TRUE(f.speech.texts() == std::vector<std::string>{"Red"}) << "keys say nothing";
+}
+
+// Ctrl+C on the page as a user presses it: a field with a selection, read-only or not, copies
+// the selection; a field without one, or a slider, copies the code of the selected colour.
+TEST_F(Workbench, CtrlCCopiesASelectedValueOrElseTheColour) {
+    enum Focus { OnSlider, ClickedIntoField, SelectedAllOfField };
+    struct Row {
+        const char* name;
+        Focus focus;
+        std::function<QWidget*(MW&)> target;
+    };
+    const Row rows[] = {
+        {"a slider", OnSlider, [](MW& m) { return m.HSVS[1]; }},
+        {"the grey slider", OnSlider, [](MW& m) { return m.BKSL; }},
+        {"typed red field, nothing selected", ClickedIntoField, [](MW& m) { return m.RGBEF[0]; }},
+        {"typed hex field, all selected", SelectedAllOfField, [](MW& m) { return m.RGBEF[3]; }},
+        {"read-only hue field, nothing selected", ClickedIntoField,
+         [](MW& m) { return m.HSVEF[0]; }},
+        {"read-only cyan percent, all selected", SelectedAllOfField,
+         [](MW& m) { return m.CMYEF[3]; }},
+        {"read-only L field, all selected", SelectedAllOfField, [](MW& m) { return m.LABEF[2]; }},
+    };
+    for (const Row& r : rows) {
+        FakeWindow fresh;
+        MW& win = fresh.window;
+        win.show();
+        win.PP->setCurrentPage(3);
+        QApplication::setActiveWindow(&win);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&win)) << r.name;
+        win.ChangeColorCV(RGB(0x12, 0x34, 0x56));
+        win.selectColor = RGB(0x12, 0x34, 0x56);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QWidget* target = r.target(win);
+        QString expected = QStringLiteral("123456");
+        if (r.focus == OnSlider) {
+            target->setFocus();
+        } else {
+            auto* field = static_cast<QLineEdit*>(target);
+            QTest::mouseClick(field, Qt::LeftButton);
+            if (r.focus == SelectedAllOfField) {
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                expected = field->text();
+                ASSERT_FALSE(expected.isEmpty()) << r.name;
+            }
+        }
+        ASSERT_EQ(QApplication::focusWidget(), target) << r.name;
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), expected) << r.name;
+        EXPECT_EQ(win.selectColor, RGB(0x12, 0x34, 0x56)) << r.name << ": copying changes nothing";
+    }
 }
 
 TEST_F(Workbench, TheGreySliderRunsFromWhiteAtTheTopToBlackAtTheBottom) {
