@@ -44,9 +44,15 @@ start_app() {
     locate_content
 }
 
+# xwininfo's absolute corner is the client's own: xdotool reports a reparented window's
+# position off by its frame under a window manager.
 locate_content() {
-    eval "$(xdotool getwindowgeometry --shell "$WID")"
-    WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+    local info
+    info=$(xwininfo -id "$WID")
+    WX=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    WY=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    WW=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+    WH=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
     CX=$WX
     CY=$((WY + WH - 785))
 }
@@ -109,8 +115,11 @@ finish() {
 
 # Whether a colour occurs anywhere in a rectangle of the last snap (window coordinates).
 region_has() {  # region_has HEX LEFT TOP WIDTH HEIGHT
-    convert "$WORK/shot.png" -crop "$4x$5+$((CX + $2))+$((CY + $3))" -depth 8 -unique-colors \
-        txt:- | grep -qi "#$1" && echo yes || echo no
+    # Read whole before the search: grep -q stopping early would fail the pipe under pipefail.
+    local colours
+    colours=$(convert "$WORK/shot.png" -crop "$4x$5+$((CX + $2))+$((CY + $3))" -depth 8 \
+        -unique-colors txt:-)
+    grep -qi "#$1" <<<"$colours" && echo yes || echo no
 }
 
 # A fingerprint of a rectangle of the last snap (window coordinates).
