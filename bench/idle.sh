@@ -9,12 +9,10 @@ set -euo pipefail
 build=${1:-build}
 seconds=${2:-30}
 work=$(mktemp -d)
+source "$(dirname "$0")/lib.sh"
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 10 n <&"$fd"
-export DISPLAY=":$n" XDG_CONFIG_HOME="$work" XDG_RUNTIME_DIR="$work"
+start_xvfb
+export XDG_CONFIG_HOME="$work" XDG_RUNTIME_DIR="$work"
 chmod 700 "$work"
 hz=$(getconf CLK_TCK)
 

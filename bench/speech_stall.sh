@@ -9,14 +9,13 @@ build=${1:-build}
 runs=${2:-5}
 probe="$build/click_to_colour"
 work=$(mktemp -d)
+source "$(dirname "$0")/lib.sh"
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 10 n <&"$fd"
+start_xvfb
+pids+=("$xvfb")
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
-export DISPLAY=":$n" XDG_CONFIG_HOME="$work" XDG_RUNTIME_DIR="$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
 export PULSE_SERVER="unix:$work/stalled"
 perl -MIO::Socket::UNIX -e \
     'my $s = IO::Socket::UNIX->new(Local => $ARGV[0], Listen => 64) or die "$!"; sleep 3600' \
@@ -26,7 +25,6 @@ printf 'pcm.!default { type pulse }\nctl.!default { type pulse }\n' >"$work/stal
 printf 'pcm.!default { type null }\n' >"$work/null.conf"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
 # One run: a line "pick AT TOOK" for each pick (ms after the start, ms from the click to the new
 # background), picks following one another until a second after the start; then "quit TOOK",
@@ -38,10 +36,11 @@ run_once() {  # run_once ALSA_CONFIG
     xev -root -event substructure >"$work/events" 2>/dev/null &
     watcher=$!
     sleep 0.2
+    fresh_config
     start=$(now_ms)
     ALSA_CONFIG_PATH=$1 "$build/tintbook" >"$work/app.log" 2>&1 &
     pid=$!
-    until grep -q MapNotify "$work/events"; do sleep 0.002; done
+    wait_for_map "$work/events"
     kill "$watcher"
     wid=$(xdotool search --name '^Tintbook\(ColorName&Code\)$' | head -1)
     eval "$(xdotool getwindowgeometry --shell "$wid")"

@@ -6,12 +6,10 @@ set -euo pipefail
 build=${1:-build}
 runs=${2:-15}
 work=$(mktemp -d)
+source "$(dirname "$0")/lib.sh"
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 10 n <&"$fd"
-export DISPLAY=":$n" XDG_CONFIG_HOME="$work" XDG_RUNTIME_DIR="$work"
+start_xvfb
+export XDG_RUNTIME_DIR="$work"
 
 # One run: milliseconds to the window shown, then peak resident kB once it has settled.
 # The map is seen by one xev listening on the root window: polling with a new X connection
@@ -23,10 +21,11 @@ measure() {
     xev -root -event substructure >"$work/events" 2>/dev/null &
     watcher=$!
     sleep 0.2  # let it start listening
+    fresh_config
     start=$(date +%s%N)
     "$program" >"$log" 2>&1 &
     pid=$!
-    until grep -q MapNotify "$work/events"; do sleep 0.002; done
+    wait_for_map "$work/events"
     end=$(date +%s%N)
     kill "$watcher"
     sleep 1
@@ -36,8 +35,6 @@ measure() {
     wait "$pid" "$watcher" 2>/dev/null || true
     echo "$(((end - start) / 1000000)) $rss"
 }
-
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
 # The two programs take turns, so that whatever else the machine does falls on both alike.
 : >"$work/floor"
