@@ -54,6 +54,14 @@ MW::MW(Services services) : services_(services) {
     VCV_Open();
 }
 
+MW::~MW() {
+    // Hiding a window that is still shown, which QWidget's destructor does after this one,
+    // takes the focus from a field, and a field that loses it reports an edit finished: no
+    // handler may then run on a window whose own members are gone.
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
+
 void MW::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
     BuildPaletteFileMenu(file);

@@ -33,6 +33,7 @@ namespace tintbook {
 class MW : public QMainWindow {
 public:
     explicit MW(Services services);
+    ~MW() override;
 
     // The window's open handler: runs once, after every control's open handler.
     void Open();
