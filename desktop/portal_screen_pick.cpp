@@ -114,7 +114,7 @@ bool ScreenClosedOnThisDesktop() {
     return access == ScreenAccess::Wayland || access == ScreenAccess::XWayland;
 }
 
-PortalScreenPick::PortalScreenPick(bool screenClosed, QDBusConnection bus)
+PortalScreenPick::PortalScreenPick(bool screenClosed, std::optional<QDBusConnection> bus)
     : screenClosed_(screenClosed), bus_(std::move(bus)) {}
 
 bool PortalScreenPick::needed() {
@@ -122,7 +122,10 @@ bool PortalScreenPick::needed() {
 }
 
 void PortalScreenPick::pick(std::function<void(ScreenPickResult)> done) {
-    if (!bus_.isConnected()) {
+    if (!bus_)
+        bus_ = QDBusConnection::sessionBus();
+    QDBusConnection& bus = *bus_;
+    if (!bus.isConnected()) {
         QTimer::singleShot(0, [done = std::move(done)] {
             done(Failure(QStringLiteral("D-Bus のセッションバスがありません。")));
         });
@@ -130,16 +133,16 @@ void PortalScreenPick::pick(std::function<void(ScreenPickResult)> done) {
     }
     // The handle is known before the call, so the answer cannot arrive before we listen.
     const QString token = QStringLiteral("tintbook%1").arg(++requests_);
-    const QString sender = bus_.baseService().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
+    const QString sender = bus.baseService().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
     auto* request = new PortalRequest(
-        bus_, QStringLiteral("%1/request/%2/%3").arg(kPortalPath, sender, token), std::move(done));
+        bus, QStringLiteral("%1/request/%2/%3").arg(kPortalPath, sender, token), std::move(done));
     request->listen();
 
     QDBusMessage call = QDBusMessage::createMethodCall(
         kPortal, kPortalPath, QStringLiteral("org.freedesktop.portal.Screenshot"),
         QStringLiteral("PickColor"));
     call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), request);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), request);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, request,
                      [request](QDBusPendingCallWatcher* answered) {
                          answered->deleteLater();

@@ -3,6 +3,8 @@
 // program that one colour, where a Wayland desktop lets a program read nothing else.
 #pragma once
 
+#include <optional>
+
 #include <QDBusConnection>
 
 #include "app/services.h"
@@ -15,8 +17,9 @@ bool ScreenClosedOnThisDesktop();
 
 class PortalScreenPick : public ScreenPick {
 public:
-    // screenClosed: whether this desktop keeps the screen from the program.
-    PortalScreenPick(bool screenClosed, QDBusConnection bus = QDBusConnection::sessionBus());
+    // screenClosed: whether this desktop keeps the screen from the program. Without a bus, the
+    // session bus is joined at the first pick: most starts never need it.
+    explicit PortalScreenPick(bool screenClosed, std::optional<QDBusConnection> bus = {});
 
     bool needed() override;
     // A bus without the portal, a refused call or a failed pick give a failure that says so;
@@ -25,7 +28,7 @@ public:
 
 private:
     bool screenClosed_;
-    QDBusConnection bus_;
+    std::optional<QDBusConnection> bus_;
     int requests_ = 0;
 };
 
