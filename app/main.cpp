@@ -49,8 +49,8 @@ int main(int argc, char* argv[]) {
         {speech, sound, *screen, keyboard, picker, preferences, drag, dialogs, screenPick});
     window.show();
     window.Open();
-    tintbook::InfoPanel info(window,
-                             preferences.path() + QStringLiteral("/Tintbook-ColorInfo.ini"));
+    tintbook::InfoPanelOnDemand info(
+        window, preferences.path() + QStringLiteral("/Tintbook-ColorInfo.ini"));
     // The synthesiser loads on the audio thread once the window is up; the first pick speaks
     // at once.
     QTimer::singleShot(300, [&speech] { speech.prepare(); });

@@ -1,6 +1,7 @@
 #include "info/info_panel.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QAction>
 #include <QClipboard>
@@ -92,6 +93,9 @@ QLabel* Heading(QWidget* parent, const char* text) {
     return label;
 }
 
+const QString kOpenKey = QStringLiteral("InfoPanel/open");
+const QString kGeometryKey = QStringLiteral("InfoPanel/geometry");
+
 // A swatch click with Shift held starts a drag from the swatch; from this window, where the
 // button is already up, that would leave a drag hanging, so such clicks pick nothing.
 bool ShiftHeld() {
@@ -125,19 +129,25 @@ InfoPanel::InfoPanel(MW& window, const QString& settingsFile)
         if (isVisible())
             Refresh();
     });
-    connect(w_.EditInfo, &QAction::toggled, this, [this](bool open) {
-        if (open && !placed_)
-            PlaceBesideWindow();
-        setVisible(open);
-        if (open) {
-            raise();
-            activateWindow();
-        }
-        Remember();
-    });
+    connect(w_.EditInfo, &QAction::toggled, this, &InfoPanel::FollowMenu);
     w_.installEventFilter(this);
-    placed_ = restoreGeometry(settings_.value(QStringLiteral("InfoPanel/geometry")).toByteArray());
-    w_.EditInfo->setChecked(settings_.value(QStringLiteral("InfoPanel/open"), false).toBool());
+    placed_ = restoreGeometry(settings_.value(kGeometryKey).toByteArray());
+    // Built when the user first asks for it, the panel finds the item already checked.
+    if (w_.EditInfo->isChecked())
+        FollowMenu(true);
+    else
+        w_.EditInfo->setChecked(settings_.value(kOpenKey, false).toBool());
+}
+
+void InfoPanel::FollowMenu(bool open) {
+    if (open && !placed_)
+        PlaceBesideWindow();
+    setVisible(open);
+    if (open) {
+        raise();
+        activateWindow();
+    }
+    Remember();
 }
 
 void InfoPanel::BuildForms(QGridLayout* grid) {
@@ -422,9 +432,25 @@ bool InfoPanel::eventFilter(QObject* watched, QEvent* event) {
 void InfoPanel::Remember() {
     if (windowClosing_)
         return;
-    settings_.setValue(QStringLiteral("InfoPanel/open"), w_.EditInfo->isChecked());
-    settings_.setValue(QStringLiteral("InfoPanel/geometry"), saveGeometry());
+    settings_.setValue(kOpenKey, w_.EditInfo->isChecked());
+    settings_.setValue(kGeometryKey, saveGeometry());
     settings_.sync();
+}
+
+InfoPanelOnDemand::InfoPanelOnDemand(MW& window, QString settingsFile)
+    : window_(window), settingsFile_(std::move(settingsFile)) {
+    if (QSettings(settingsFile_, QSettings::IniFormat).value(kOpenKey, false).toBool()) {
+        Build();
+        return;
+    }
+    connect(window_.EditInfo, &QAction::toggled, this, [this](bool open) {
+        if (open && !panel_)
+            Build();
+    });
+}
+
+void InfoPanelOnDemand::Build() {
+    panel_ = std::make_unique<InfoPanel>(window_, settingsFile_);
 }
 
 }  // namespace tintbook

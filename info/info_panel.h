@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include <QSettings>
@@ -73,6 +74,7 @@ private:
     void PickHit(const SearchHit& hit);
     void PickSuggestion();
     void PlaceBesideWindow();
+    void FollowMenu(bool open);
     void Remember();
 
     MW& w_;
@@ -83,6 +85,24 @@ private:
     std::array<std::array<const NamedColor*, 3>, 3> nearestShown_{};
     const NamedColor* suggested_ = nullptr;
     std::vector<SearchHit> hits_;
+};
+
+// The information window as the program holds it: built when the user first opens it, or at
+// start when it was open at the end of the last run. A start without it does not wait the
+// milliseconds its many controls take to build.
+class InfoPanelOnDemand : public QObject {
+public:
+    InfoPanelOnDemand(MW& window, QString settingsFile);
+
+    // Null until the panel is first needed.
+    InfoPanel* panel() const { return panel_.get(); }
+
+private:
+    void Build();
+
+    MW& window_;
+    QString settingsFile_;
+    std::unique_ptr<InfoPanel> panel_;
 };
 
 }  // namespace tintbook

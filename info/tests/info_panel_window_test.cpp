@@ -155,6 +155,39 @@ TEST_F(InfoWindow, ClosingThePanelUnchecksTheMenuItemButQuittingKeepsItOpenForNe
     EXPECT_EQ(again.pos(), moved) << "the place it had when the program ended";
 }
 
+// The program builds the panel when the user first opens it, or at start when it was open at
+// the end of the last run; Ctrl+I that builds it also opens it.
+TEST(InfoWindowOnDemand, BuiltAtTheFirstCtrlIOrAtStartWhenItWasLeftOpen) {
+    QTemporaryDir dir;
+    const QString settingsFile = dir.filePath(QStringLiteral("info.ini"));
+    const auto start = [&settingsFile](FakeWindow& run) {
+        run.window.show();
+        run.window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&run.window));
+        return std::make_unique<InfoPanelOnDemand>(run.window, settingsFile);
+    };
+    {
+        FakeWindow first;
+        const auto info = start(first);
+        EXPECT_EQ(info->panel(), nullptr) << "a first start builds no panel";
+        QTest::keyClick(&first.window, Qt::Key_I, Qt::ControlModifier);
+        ASSERT_NE(info->panel(), nullptr);
+        EXPECT_TRUE(info->panel()->isVisible());
+        EXPECT_TRUE(first.window.EditInfo->isChecked());
+        first.window.close();
+    }
+    {
+        FakeWindow second;
+        const auto info = start(second);
+        ASSERT_NE(info->panel(), nullptr) << "left open, it is built at start";
+        EXPECT_TRUE(info->panel()->isVisible());
+        QTest::keyClick(&second.window, Qt::Key_I, Qt::ControlModifier);
+        EXPECT_FALSE(info->panel()->isVisible());
+    }
+    FakeWindow third;
+    EXPECT_EQ(start(third)->panel(), nullptr) << "closed at the end, it waits to be asked again";
+}
+
 TEST_F(InfoWindow, TheSettingsFileIsItsOwnAndThePreferencesFileKeepsItsName) {
     open();
     EXPECT_TRUE(QFile::exists(settingsFile));
