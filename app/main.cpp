@@ -11,6 +11,7 @@
 #include "app/qt_dialogs.h"
 #include "app/real_services.h"
 #include "app/speaker_sound.h"
+#include "app/termination_signals.h"
 #include "desktop/command_line.h"
 #include "desktop/portal_screen_pick.h"
 #include "info/info_panel.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
         {speech, sound, *screen, keyboard, picker, preferences, drag, dialogs, screenPick});
     window.show();
     window.Open();
+    tintbook::CloseOnTerminationSignals(window);
     tintbook::InfoPanelOnDemand info(
         window, preferences.path() + QStringLiteral("/Tintbook-ColorInfo.ini"));
     // The synthesiser loads on the audio thread once the window is up; the first pick speaks

@@ -4,7 +4,9 @@
 #    Ctrl+Q: the file holds it byte for byte, and the next start shows it;
 # 2. pick a background and end the desktop session (log-out, through an X session manager);
 # 3. under a window manager, close the window with its close button: the frame comes back
-#    where it was, start after start.
+#    where it was, start after start;
+# 4. pick a background and stop the program with SIGTERM, as a service manager ending the
+#    session does.
 # Each end writes the file once, and the program ends.
 source "$(dirname "$0")/../../tests/e2e/lib.sh"
 : "${TEST_SESSION:?set TEST_SESSION to the session manager of the test}"
@@ -148,5 +150,16 @@ for run in 1 2; do
     check "run $run: one save" $((3 + run)) "$(saves)"
     check "run $run: the frame's top-left saved" "$saved" "$(position_in_file)"
 done
+
+echo "--- 4. SIGTERM"
+start_app
+click 106 243  # the swatch below Rose Pink
+snap
+picked=$(pixel 20 140)
+check "a new background" yes "$([ "$picked" != EE8EA0 ] && echo yes || echo no)"
+kill -TERM "$APP_PID"
+check "SIGTERM ends the program" yes "$(ends_within "$APP_PID" 2000)"
+check "one save on SIGTERM" 6 "$(saves)"
+check "the background saved" "$picked" "$(colour_at 4)"
 
 finish
