@@ -60,7 +60,7 @@ TEST(ReadPalette, GimpPalettesAsTheyComeFromOtherPrograms) {
 TEST(ReadPalette, HexListsAsTheyComeFromOtherPrograms) {
     const Good rows[] = {
         {"one code a line without '#'",
-         Fixture("lospec.hex"),
+         Fixture("bare_codes.hex"),
          {"264653", "2A9D8F", "E9C46A", "F4A261", "E76F51"}},
         {"comments, commas, semicolons, several a line, short codes",
          Fixture("mixed_list.txt"),
