@@ -8,10 +8,7 @@
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-30}
-work=$(mktemp -d)
 source "$(dirname "$0")/lib.sh"
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-start_xvfb
 export XDG_CONFIG_HOME="$work" XDG_RUNTIME_DIR="$work"
 chmod 700 "$work"
 hz=$(getconf CLK_TCK)

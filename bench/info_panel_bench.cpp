@@ -35,7 +35,8 @@ struct ShownPanel {
     }
 };
 
-void BM_PanelUpdate(benchmark::State& state) {
+// Each update follows a pick made outside the timing.
+void UpdateAfterPicks(benchmark::State& state, bool repaint) {
     ShownPanel s;
     int k = 0;
     for (auto _ : state) {
@@ -43,20 +44,18 @@ void BM_PanelUpdate(benchmark::State& state) {
         s.pick(k++);
         state.ResumeTiming();
         s.panel.Refresh();
+        if (repaint)
+            s.panel.repaint();
     }
+}
+
+void BM_PanelUpdate(benchmark::State& state) {
+    UpdateAfterPicks(state, false);
 }
 BENCHMARK(BM_PanelUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_PanelUpdateAndRepaint(benchmark::State& state) {
-    ShownPanel s;
-    int k = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        s.pick(k++);
-        state.ResumeTiming();
-        s.panel.Refresh();
-        s.panel.repaint();
-    }
+    UpdateAfterPicks(state, true);
 }
 BENCHMARK(BM_PanelUpdateAndRepaint)->Unit(benchmark::kMicrosecond);
 

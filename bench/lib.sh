@@ -1,5 +1,6 @@
-# Shared steps of the benchmark scripts: a private X server, medians, and waiting for a window
-# to be mapped. Usage: source lib.sh after setting work to a scratch folder.
+# Shared steps of the benchmark scripts: a scratch folder and a private X server, both gone
+# when the script ends, medians, and waiting for a window to be mapped. Usage: source lib.sh;
+# add the process ids the script starts to pids, for the end to stop them.
 
 # Starts Xvfb on a free display; sets DISPLAY and xvfb (its process id).
 start_xvfb() {
@@ -32,3 +33,9 @@ wait_for_map() {  # wait_for_map EVENTS_FILE
         sleep 0.002
     done
 }
+
+work=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+start_xvfb
+pids+=("$xvfb")

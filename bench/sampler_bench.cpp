@@ -17,6 +17,7 @@
 #include <QScreen>
 
 #include "app/fonts.h"
+#include "bench/run_benchmarks.h"
 #include "sampler/xcb_screen_probe.h"
 #include "tests/fakes.h"
 
@@ -184,10 +185,5 @@ int main(int argc, char** argv) {
     InstallFontSubstitutions();
     TestDisplay x;
     display = &x;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

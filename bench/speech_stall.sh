@@ -8,12 +8,7 @@ set -euo pipefail
 build=${1:-build}
 runs=${2:-5}
 probe="$build/click_to_colour"
-work=$(mktemp -d)
 source "$(dirname "$0")/lib.sh"
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
-start_xvfb
-pids+=("$xvfb")
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 export PULSE_SERVER="unix:$work/stalled"

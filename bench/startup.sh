@@ -5,10 +5,7 @@
 set -euo pipefail
 build=${1:-build}
 runs=${2:-15}
-work=$(mktemp -d)
 source "$(dirname "$0")/lib.sh"
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-start_xvfb
 export XDG_RUNTIME_DIR="$work"
 
 # One run: milliseconds to the window shown, then peak resident kB once it has settled.

@@ -1,19 +1,13 @@
 // Window benchmarks need an application object; without a display they draw off screen.
 #include <QApplication>
 
-#include <benchmark/benchmark.h>
-
 #include "app/fonts.h"
+#include "bench/run_benchmarks.h"
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     tintbook::InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

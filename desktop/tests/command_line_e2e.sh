@@ -4,7 +4,7 @@
 set -euo pipefail
 : "${TINTBOOK:?set TINTBOOK to the program under test}" "${VERSION:?}"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-FAILURES=0
+source "$(dirname "$0")/../../tests/e2e/check.sh"
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 
@@ -14,13 +14,7 @@ row() {
     shift 4
     local got=0
     "$TINTBOOK" "$@" >"$out" 2>"$err" || got=$?
-    local actual="$got|$(head -1 "$out")|$(cat "$err")"
-    if [ "$actual" == "$status|$first|$message" ]; then
-        echo "ok: $name"
-    else
-        echo "FAILED: $name: expected '$status|$first|$message', got '$actual'"
-        FAILURES=$((FAILURES + 1))
-    fi
+    check "$name" "$status|$first|$message" "$got|$(head -1 "$out")|$(cat "$err")"
 }
 
 row "help" 0 "Usage: tintbook [--nearest COLOUR [--format FORM]]" "" --help
@@ -34,8 +28,6 @@ row "a colour it cannot read" 2 "" \
 row "an unknown option" 2 "" \
     "tintbook: unknown option '--nearst' (tintbook --help lists the options)" --nearst red
 
-lines=$("$TINTBOOK" --nearest '#7b3f61' | wc -l)
-if [ "$lines" -eq 9 ]; then echo "ok: three names of each catalog"
-else echo "FAILED: three names of each catalog: $lines lines"; FAILURES=$((FAILURES + 1)); fi
+check "three names of each catalog" 9 "$("$TINTBOOK" --nearest '#7b3f61' | wc -l)"
 
 [ "$FAILURES" -eq 0 ]

@@ -6,16 +6,7 @@ set -euo pipefail
 : "${BUILD_DIR:?}" "${APP_ID:?}"
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-FAILURES=0
-
-check() {  # check NAME EXPECTED ACTUAL
-    if [ "$2" == "$3" ]; then
-        echo "ok: $1"
-    else
-        echo "FAILED: $1: expected '$2', got '$3'"
-        FAILURES=$((FAILURES + 1))
-    fi
-}
+source "$(dirname "$0")/../../tests/e2e/check.sh"
 
 cmake --install "$BUILD_DIR" --prefix "$prefix" >/dev/null
 

@@ -14,7 +14,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 printf 'pcm.!default { type null }\n' >"$WORK/alsa-null.conf"
 export ALSA_CONFIG_PATH="$WORK/alsa-null.conf" PULSE_SERVER="unix:$WORK/no-sound-server"
 PIDS=()
-FAILURES=0
+source "$(dirname "${BASH_SOURCE[0]}")/check.sh"
 
 cleanup() {
     for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -95,15 +95,6 @@ ended_within() {  # ended_within PID LIMIT_MS
 }
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
-
-check() {  # check NAME EXPECTED ACTUAL
-    if [ "$2" == "$3" ]; then
-        echo "ok: $1"
-    else
-        echo "FAILED: $1: expected '$2', got '$3'"
-        FAILURES=$((FAILURES + 1))
-    fi
-}
 
 finish() {
     if [ "$FAILURES" -ne 0 ]; then
