@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/mac_japanese_table.h"
+#include "text/utf8.h"
 
 namespace tintbook {
 namespace {
@@ -70,66 +71,13 @@ std::optional<std::uint16_t> CodeOf(char32_t character) {
     return it->code;
 }
 
-// One character at the front of a UTF-8 text and its length in bytes; nothing for a byte
-// that begins no well-formed character (overlong forms and surrogates included).
-struct Utf8Front {
-    std::optional<char32_t> character;
-    std::size_t length;
-};
-
-Utf8Front ReadUtf8Front(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80)
-        return {lead, 1};
-    std::size_t length = 0;
-    char32_t smallest = 0;
-    char32_t value = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, smallest = 0x80, value = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, smallest = 0x800, value = lead & 0x0Fu;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, smallest = 0x10000, value = lead & 0x07u;
-    } else {
-        return {std::nullopt, 1};
-    }
-    if (text.size() < length)
-        return {std::nullopt, 1};
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80)
-            return {std::nullopt, 1};
-        value = (value << 6) | (next & 0x3Fu);
-    }
-    const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
-    if (value < smallest || value > 0x10FFFF || surrogate)
-        return {std::nullopt, 1};
-    return {value, length};
-}
-
-void AppendUtf8(std::string& out, char16_t c) {
-    const auto put = [&out](unsigned v) { out.push_back(static_cast<char>(v)); };
-    if (c < 0x80) {
-        put(c);
-    } else if (c < 0x800) {
-        put(0xC0u | (c >> 6u));
-        put(0x80u | (c & 0x3Fu));
-    } else {
-        put(0xE0u | (c >> 12u));
-        put(0x80u | ((c >> 6u) & 0x3Fu));
-        put(0x80u | (c & 0x3Fu));
-    }
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> EncodeMacJapanese(std::string_view utf8) {
     std::vector<std::uint8_t> out;
     while (!utf8.empty()) {
-        const Utf8Front front = ReadUtf8Front(utf8);
-        utf8.remove_prefix(front.length);
-        const std::uint16_t code =
-            front.character ? CodeOf(*front.character).value_or(kQuestionMark) : kQuestionMark;
+        // U+FFFD, which malformed bytes read as, has no MacJapanese code either.
+        const std::uint16_t code = CodeOf(TakeCodePoint(utf8)).value_or(kQuestionMark);
         const std::size_t size = code > 0xFF ? 2 : 1;
         if (out.size() + size > kMacTextMaxBytes)
             break;

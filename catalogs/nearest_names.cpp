@@ -6,56 +6,12 @@
 
 #include "catalogs/catalog_rows.h"
 #include "color/css.h"
+#include "text/utf8.h"
 
 namespace tintbook {
 namespace {
 
 // --- folding names -----------------------------------------------------------------------
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Reads one UTF-8 sequence from the front of `s`; a malformed one reads as one U+FFFD byte.
-char32_t TakeCodePoint(std::string_view& s) {
-    const auto byte = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(0);
-    const std::size_t length = lead < 0x80         ? 1
-                               : (lead >> 5) == 6  ? 2
-                               : (lead >> 4) == 14 ? 3
-                               : (lead >> 3) == 30 ? 4
-                                                   : 0;
-    if (length == 0 || length > s.size()) {
-        s.remove_prefix(1);
-        return kReplacement;
-    }
-    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
-            s.remove_prefix(1);
-            return kReplacement;
-        }
-        cp = (cp << 6) | (byte(i) & 0x3F);
-    }
-    s.remove_prefix(length);
-    return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
 
 char32_t FoldCodePoint(char32_t cp) {
     if (cp >= 0xFF01 && cp <= 0xFF5E)  // full-width ASCII

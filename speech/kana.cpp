@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "text/utf8.h"
+
 namespace tintbook {
 namespace {
 
@@ -254,64 +256,6 @@ constexpr std::array<PairCode, 120> kHiraganaPairCodes{{
 
 // The small kana that join the character before them; っ, ゎ, ヵ and ヶ stand alone.
 constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉゃゅょァィゥェォャュョ";
-
-constexpr char32_t kReplacementCharacter = U'\uFFFD';
-
-struct DecodedChar {
-    char32_t codePoint;
-    std::size_t length;
-};
-
-// One code point from the front of a non-empty UTF-8 text. A malformed sequence (a stray or
-// missing continuation byte, an overlong form) decodes as U+FFFD one byte long, so a bad byte
-// never swallows the characters that follow it. Nothing else is checked: a code point the
-// tables do not hold is passed over anyway.
-DecodedChar DecodeFront(std::string_view utf8) {
-    const auto lead = static_cast<unsigned char>(utf8[0]);
-    if (lead < 0x80) {
-        return {lead, 1};
-    }
-    const DecodedChar invalid{kReplacementCharacter, 1};
-    std::size_t length = 0;
-    char32_t smallest = 0;  // Anything below is an overlong form.
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        smallest = 0x10000;
-    } else {
-        return invalid;
-    }
-    if (utf8.size() < length) {
-        return invalid;
-    }
-    char32_t codePoint = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto continuation = static_cast<unsigned char>(utf8[i]);
-        if ((continuation & 0xC0) != 0x80) {
-            return invalid;
-        }
-        codePoint = (codePoint << 6) | (continuation & 0x3F);
-    }
-    if (codePoint < smallest) {
-        return invalid;
-    }
-    return {codePoint, length};
-}
-
-std::u32string DecodeUtf8(std::string_view utf8) {
-    std::u32string chars;
-    while (!utf8.empty()) {
-        const DecodedChar decoded = DecodeFront(utf8);
-        chars += decoded.codePoint;
-        utf8.remove_prefix(decoded.length);
-    }
-    return chars;
-}
 
 bool IsSmallKana(char32_t c) {
     return kSmallKana.find(c) != std::u32string_view::npos;
