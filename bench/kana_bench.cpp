@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "catalogs/catalog_rows.h"
+#include "names/catalog_rows.h"
 #include "speech/kana.h"
 
 namespace tintbook {

@@ -3,7 +3,7 @@
 #include <random>
 #include <vector>
 
-#include "catalogs/nearest_names.h"
+#include "names/nearest_names.h"
 
 namespace tintbook {
 namespace {

@@ -16,10 +16,10 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "app/fonts.h"
 #include "bench/run_benchmarks.h"
-#include "sampler/xcb_screen_probe.h"
+#include "services/xcb_screen_probe.h"
 #include "tests/fakes.h"
+#include "ui/fonts.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Window benchmarks need an application object; without a display they draw off screen.
 #include <QApplication>
 
-#include "app/fonts.h"
 #include "bench/run_benchmarks.h"
+#include "ui/fonts.h"
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

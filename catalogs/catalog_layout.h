@@ -4,14 +4,9 @@
 #include <array>
 #include <string_view>
 
-namespace tintbook {
+#include "ui/layout.h"
 
-struct Rect {
-    int left;
-    int top;
-    int width;
-    int height;
-};
+namespace tintbook {
 
 // A run of rows [first, last] with its code label and its name (or reading) label, each a
 // multi-line label, one line per row. The numbers are the indexes in the label array.

@@ -2,7 +2,8 @@
 // the web-safe grid that the tab panel builds when it opens.
 #include <span>
 
-#include "app/main_window.h"
+#include "catalogs/catalog_layout.h"
+#include "window/main_window.h"
 
 namespace tintbook {
 

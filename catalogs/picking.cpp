@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "app/main_window.h"
-#include "palette/color_drag.h"
 #include "speech/kana.h"
+#include "ui/color_drag.h"
+#include "window/main_window.h"
 
 namespace tintbook {
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/main_window.h"
+#include "window/main_window.h"
 
 namespace tintbook {
 

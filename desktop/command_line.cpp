@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "catalogs/nearest_names.h"
 #include "color/css.h"
+#include "names/nearest_names.h"
 
 namespace tintbook {
 

@@ -5,7 +5,7 @@
 // as "??????".
 #include <QPointer>
 
-#include "app/main_window.h"
+#include "window/main_window.h"
 
 namespace tintbook {
 

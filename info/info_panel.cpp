@@ -16,10 +16,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/fonts.h"
-#include "app/main_window.h"
 #include "color/css.h"
 #include "color/perceptual.h"
+#include "ui/fonts.h"
+#include "window/main_window.h"
 
 namespace tintbook {
 namespace {

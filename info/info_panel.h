@@ -12,7 +12,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "catalogs/nearest_names.h"
+#include "names/nearest_names.h"
 
 class QGridLayout;
 class QLabel;

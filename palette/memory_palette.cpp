@@ -1,8 +1,8 @@
 // The memory slots: Ctrl-click stores the selected colour, a plain click recalls the slot's
 // colour, Shift-click drags it, and a dropped colour is stored.
-#include "app/main_window.h"
-#include "palette/color_drag.h"
 #include "resources/resources.h"
+#include "ui/color_drag.h"
+#include "window/main_window.h"
 
 namespace tintbook {
 

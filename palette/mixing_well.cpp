@@ -1,9 +1,9 @@
 // The mixing well: it rests sunken and shows raised while pressed; a click picks its colour,
 // and a dropped colour mixes into it.
-#include "app/main_window.h"
-#include "palette/color_drag.h"
 #include "palette/mixing.h"
 #include "resources/resources.h"
+#include "ui/color_drag.h"
+#include "window/main_window.h"
 
 namespace tintbook {
 

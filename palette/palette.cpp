@@ -1,8 +1,8 @@
 // The memory slots along the bottom edge and the mixing well in the bottom-left corner: their
 // controls and their open handlers, which register them for drops. The well also creates the
 // picture every colour drag carries.
-#include "app/main_window.h"
-#include "palette/color_drag.h"
+#include "ui/color_drag.h"
+#include "window/main_window.h"
 
 namespace tintbook {
 

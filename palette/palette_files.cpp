@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <QSaveFile>
 
-#include "app/main_window.h"
-#include "catalogs/nearest_names.h"
+#include "names/nearest_names.h"
 #include "palette/palette_file.h"
+#include "window/main_window.h"
 
 namespace tintbook {
 

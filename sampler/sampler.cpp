@@ -7,7 +7,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
-#include "app/main_window.h"
+#include "window/main_window.h"
 
 namespace tintbook {
 

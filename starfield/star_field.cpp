@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <random>
 
 #include "color/color.h"
 
@@ -86,13 +84,8 @@ std::vector<StarDot> StarFrame(const std::vector<Vector3D>& stars, double rotati
     return dots;
 }
 
-int RandomSwatchIndex(const RandomSource& random) {
+int RandomSwatchIndex(const std::function<double()>& random) {
     return static_cast<int>(kRandomSwatchCount * random() + 1);
-}
-
-RandomSource MakeSystemRandom() {
-    auto engine = std::make_shared<std::mt19937>(std::random_device{}());
-    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 
 std::array<Segment, 4> PatternSegments(int c) {

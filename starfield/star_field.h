@@ -62,16 +62,10 @@ std::vector<StarDot> StarFrame(const std::vector<Vector3D>& stars, double rotati
 // The turn added after each star frame, in radians. There is no wrap-around.
 inline constexpr double kRotationStep = 0.05;
 
-// A uniformly distributed real r with 0 <= r < 1 per call.
-using RandomSource = std::function<double()>;
-
-// A web-colour swatch index from 1 to kRandomSwatchCount; swatch 0 is never chosen.
+// A web-colour swatch index from 1 to kRandomSwatchCount, from one draw of a random source
+// (0 <= r < 1); swatch 0 is never chosen.
 inline constexpr int kRandomSwatchCount = 150;
-int RandomSwatchIndex(const RandomSource& random);
-
-// A Mersenne Twister seeded from the system. Copies share one stream, so two users of the
-// same source never replay each other's colours.
-RandomSource MakeSystemRandom();
+int RandomSwatchIndex(const std::function<double()>& random);
 
 // The growing line pattern, centred on (kPatternRadius, kPatternRadius). current is the
 // parameter of the next step; colorX its signed change per step.

@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "app/main_window.h"
+#include "window/main_window.h"
 
 namespace tintbook {
 

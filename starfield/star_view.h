@@ -4,8 +4,8 @@
 
 #include <QImage>
 
-#include "app/controls.h"
 #include "starfield/star_field.h"
+#include "ui/controls.h"
 
 namespace tintbook {
 

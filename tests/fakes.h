@@ -15,9 +15,9 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 
-#include "app/main_window.h"
-#include "app/preferences_file.h"
-#include "app/services.h"
+#include "preferences/preferences_file.h"
+#include "services/services.h"
+#include "window/main_window.h"
 
 namespace tintbook::testing {
 

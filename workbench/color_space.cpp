@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QRadioButton>
 
-#include "app/main_window.h"
 #include "resources/resources.h"
+#include "window/main_window.h"
 #include "workbench/marker_points.h"
 #include "workbench/workbench_layout.h"
 

@@ -2,8 +2,8 @@
 // grey star in the picture; the second compares the current colour with it.
 #include <QLineEdit>
 
-#include "app/main_window.h"
 #include "color/difference.h"
+#include "window/main_window.h"
 #include "workbench/marker_points.h"
 #include "workbench/workbench_layout.h"
 

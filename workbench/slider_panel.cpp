@@ -6,8 +6,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
-#include "app/main_window.h"
 #include "color/models.h"
+#include "window/main_window.h"
 #include "workbench/marker_points.h"
 #include "workbench/workbench_layout.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "catalogs/catalog_layout.h"
+#include "ui/layout.h"
 
 namespace tintbook {
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogs/catalog_layout.h"
-#include "catalogs/catalog_rows.h"
+#include "names/catalog_rows.h"
 
 namespace tintbook {
 namespace {

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The screen pick on a desktop that keeps the screen from the program, as a user meets it: the
 # program runs as on a Wayland session, on a private session bus where a stand-in portal
-# (fake_portal.py) answers PickColor. "Picker", then Enter on the question's first button;
-# the colour the portal hands back fills the background and the swatch under the mouse. A
-# failed pick and a bus without a portal show a message box, and the colour stays.
+# (services/tests/fake_portal.py) answers PickColor. "Picker", then Enter on the question's
+# first button; the colour the portal hands back fills the background and the swatch under the
+# mouse. A failed pick and a bus without a portal show a message box, and the colour stays.
 if [ -z "${TINTBOOK_PRIVATE_BUS:-}" ]; then
     TINTBOOK_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/../../tests/e2e/lib.sh"
-FAKE_PORTAL=$(dirname "$0")/fake_portal.py
+FAKE_PORTAL=$(dirname "$0")/../../services/tests/fake_portal.py
 export XDG_SESSION_TYPE=wayland
 
 start_portal() {  # start_portal MODE [R G B]

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogs/catalog_rows.h"
+#include "names/catalog_rows.h"
 #include "speech/kana.h"
 #include "speech/macsay.h"
 

@@ -1,0 +1,27 @@
+// The real dialogs: Qt's file dialogs and message boxes over the active window.
+#pragma once
+
+#include "services/services.h"
+
+class QFileDialog;
+
+namespace tintbook {
+
+class QtDialogs : public Dialogs {
+public:
+    std::optional<QString> openFile(const QString& caption, const QString& filter) override;
+    std::optional<QString> saveFile(const QString& caption, const QString& filter,
+                                    const QString& suggestedName) override;
+    void warn(const QString& title, const QString& text) override;
+    void inform(const QString& title, const QString& text) override;
+    std::optional<int> choose(const QString& title, const QString& text,
+                              const QStringList& choices) override;
+
+private:
+    std::optional<QString> ask(QFileDialog& dialog);
+    QString folder();
+
+    QString folder_;  // where the user chose a file last
+};
+
+}  // namespace tintbook

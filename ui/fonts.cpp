@@ -1,0 +1,38 @@
+#include "ui/fonts.h"
+
+#include <cstdio>
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace tintbook {
+
+void InstallFontSubstitutions() {
+    struct Mapping {
+        const char* name;
+        const char* family;
+    };
+    static constexpr Mapping kMappings[] = {{"Osaka−等幅", "IPAGothic"}, {"Osaka", "IPAPGothic"}};
+    // Fills the font database; until then hasFamily cannot resolve an alias.
+    QFontDatabase::families();
+    for (const Mapping& m : kMappings) {
+        const QString family = QString::fromUtf8(m.family);
+        QFont::insertSubstitution(QString::fromUtf8(m.name), family);
+        // Asked by name, the way the substitution resolves it: fontconfig lists a family under
+        // the name in the user's language (IPAゴシック in a Japanese locale) and knows the
+        // English one as an alias, which hasFamily resolves and the family list does not show.
+        if (!QFontDatabase::hasFamily(family)) {
+            std::fprintf(stderr, "tintbook: font %s not installed; Japanese text may not show\n",
+                         m.family);
+        }
+    }
+    // The "System" font of the window is the proportional Japanese font: captions, menus and
+    // buttons mix English and Japanese, and a font without Japanese would send Qt searching
+    // for fallbacks on every first use.
+    QFont system(QFont::substitute(QStringLiteral("Osaka")));
+    system.setPixelSize(kSystemPixelSize);
+    QGuiApplication::setFont(system);
+}
+
+}  // namespace tintbook
