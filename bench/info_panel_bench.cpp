@@ -27,11 +27,11 @@ struct ShownPanel {
     ShownPanel() {
         w.window.show();
         w.window.EditInfo->setChecked(true);
-        w.window.RB[1]->setChecked(true);  // picks colour the sample texts
+        w.window.catalogs().RB[1]->setChecked(true);  // picks colour the sample texts
     }
     void pick(int k) {
         w.picker.answer = NextColour(k);
-        w.window.BBPicker_Action();
+        w.window.catalogs().BBPicker_Action();
     }
 };
 

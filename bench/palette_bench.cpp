@@ -45,11 +45,11 @@ void Drop(QWidget* target, const QMimeData& data) {
 void BM_DropOnWell(benchmark::State& state) {
     testing::FakeWindow f;
     ShowExposed(f.window);
-    const std::unique_ptr<QMimeData> red = DragOf(f, f.window.CRA[106]);
-    const std::unique_ptr<QMimeData> blue = DragOf(f, f.window.CRA[71]);
+    const std::unique_ptr<QMimeData> red = DragOf(f, f.window.catalogs().CRA[106]);
+    const std::unique_ptr<QMimeData> blue = DragOf(f, f.window.catalogs().CRA[71]);
     int k = 0;
     for (auto _ : state) {
-        Drop(f.window.MixRA, k++ % 2 ? *red : *blue);
+        Drop(f.window.palette().MixRA, k++ % 2 ? *red : *blue);
         PaintPending();
     }
 }
@@ -61,13 +61,13 @@ void BM_RecallSlot(benchmark::State& state) {
     testing::FakeWindow f;
     MW& w = f.window;
     ShowExposed(w);
-    w.RB[std::size_t(state.range(0))]->setChecked(true);
-    w.MRA[0]->setFill(RGB(0x2F, 0x4F, 0x4F));
-    w.MRA[1]->setFill(RGB(0xFF, 0xA5, 0x00));
+    w.catalogs().RB[std::size_t(state.range(0))]->setChecked(true);
+    w.palette().MRA[0]->setFill(RGB(0x2F, 0x4F, 0x4F));
+    w.palette().MRA[1]->setFill(RGB(0xFF, 0xA5, 0x00));
     const bool painted = state.range(1);
     int k = 0;
     for (auto _ : state) {
-        w.MRA_MouseDown(k++ % 2, 0, 0);
+        w.palette().MRA_MouseDown(k++ % 2, 0, 0);
         if (painted)
             PaintPending();
     }
@@ -83,11 +83,11 @@ void BM_PickWebSwatch(benchmark::State& state) {
     testing::FakeWindow f;
     MW& w = f.window;
     ShowExposed(w);
-    w.RB[std::size_t(state.range(0))]->setChecked(true);
+    w.catalogs().RB[std::size_t(state.range(0))]->setChecked(true);
     const bool painted = state.range(1);
     int k = 0;
     for (auto _ : state) {
-        w.CRA_MouseDown(k++ % 2 ? 39 : 96, 0, 0);
+        w.catalogs().CRA_MouseDown(k++ % 2 ? 39 : 96, 0, 0);
         if (painted)
             PaintPending();
     }

@@ -9,7 +9,7 @@ namespace {
 
 using namespace tintbook;
 
-using Pick = bool (MW::*)(int, int, int);
+using Pick = bool (Catalogs::*)(int, int, int);
 
 // Alternates two swatches so that every pick moves the mark and changes the colour.
 void BM_Pick(benchmark::State& state, Pick pick, int first, int second) {
@@ -17,10 +17,11 @@ void BM_Pick(benchmark::State& state, Pick pick, int first, int second) {
     testing::FakeWindow w(MakeSystemRandom(), &speech);
     int k = 0;
     for (auto _ : state)
-        (w.window.*pick)(k++ % 2 ? first : second, 0, 0);
+        (w.window.catalogs().*pick)(k++ % 2 ? first : second, 0, 0);
 }
-BENCHMARK_CAPTURE(BM_Pick, web_name, &MW::CRA_MouseDown, 39, 96)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Pick, japanese_name, &MW::JRA_MouseDown, 0, 104)
+BENCHMARK_CAPTURE(BM_Pick, web_name, &Catalogs::CRA_MouseDown, 39, 96)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Pick, japanese_name, &Catalogs::JRA_MouseDown, 0, 104)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -152,9 +152,9 @@ void BM_WindowTick(benchmark::State& state, bool moving) {
     testing::FakeScreenPick screenPick;
     MW window({speech, sound, probe, keyboard, picker, preferences, drag, dialogs, screenPick});
     window.Open();
-    window.TM2->setMode(0);  // the benchmark ticks by itself
+    window.sampler().TM2->setMode(0);  // the benchmark ticks by itself
     RunTicks(
-        state, probe, [&] { window.TM2_Action(); }, moving);
+        state, probe, [&] { window.sampler().TM2_Action(); }, moving);
 }
 BENCHMARK_CAPTURE(BM_WindowTick, still, false)->Unit(benchmark::kMicrosecond)->Iterations(kTicks);
 BENCHMARK_CAPTURE(BM_WindowTick, moving, true)->Unit(benchmark::kMicrosecond)->Iterations(kTicks);
@@ -164,12 +164,12 @@ BENCHMARK_CAPTURE(BM_WindowTick, moving, true)->Unit(benchmark::kMicrosecond)->I
 // window's share is timed.
 void BM_WindowTickAltHeld(benchmark::State& state) {
     testing::FakeWindow f;
-    f.window.TM2->setMode(0);
+    f.window.sampler().TM2->setMode(0);
     f.keyboard.held.option = true;
     int k = 0;
     for (auto _ : state) {
         f.screen.pixel = ++k % 2 ? RGB(0x0A, 0x7F, 0x3C) : RGB(0xF0, 0x80, 0x10);
-        f.window.TM2_Action();
+        f.window.sampler().TM2_Action();
     }
 }
 BENCHMARK(BM_WindowTickAltHeld)->Unit(benchmark::kMicrosecond);

@@ -11,7 +11,7 @@ using tintbook::testing::FakeWindow;
 void BM_StarFrame(benchmark::State& state) {
     FakeWindow f;
     for (auto _ : state)
-        f.window.TM0_Action();
+        f.window.cornerView().TM0_Action();
 }
 BENCHMARK(BM_StarFrame);
 
@@ -19,7 +19,7 @@ BENCHMARK(BM_StarFrame);
 void BM_PatternStep(benchmark::State& state) {
     FakeWindow f;
     for (auto _ : state)
-        f.window.TM1_Action();
+        f.window.cornerView().TM1_Action();
 }
 BENCHMARK(BM_PatternStep);
 

@@ -26,7 +26,7 @@ void BM_MakePicture(benchmark::State& state) {
     int k = 0;
     for (auto _ : state) {
         w.window.selectColor = RGB(k & 0xFF, 80, 80);
-        w.window.MakePicture(96 + (k++ & 0x7F), 150);
+        w.window.workbench().MakePicture(96 + (k++ & 0x7F), 150);
     }
 }
 BENCHMARK(BM_MakePicture)->Unit(benchmark::kMicrosecond);
@@ -39,10 +39,10 @@ int Sweep(int k) {
 
 void BM_SliderStep(benchmark::State& state) {
     testing::FakeWindow w;
-    w.window.ChangeColorCV(RGB(0, 100, 50));
+    w.window.workbench().ChangeColorCV(RGB(0, 100, 50));
     int k = 1;
     for (auto _ : state)
-        w.window.RGBS[0]->setValue(Sweep(k++));
+        w.window.workbench().RGBS[0]->setValue(Sweep(k++));
 }
 BENCHMARK(BM_SliderStep)->Unit(benchmark::kMicrosecond);
 
@@ -51,10 +51,10 @@ void BM_DragStepWithRepaint(benchmark::State& state) {
     w.window.show();
     w.window.PP->setCurrentPage(3);
     QWidget* page = w.window.PP->page(3);
-    w.window.ChangeColorCV(RGB(0, 100, 50));
+    w.window.workbench().ChangeColorCV(RGB(0, 100, 50));
     int k = 1;
     for (auto _ : state) {
-        w.window.RGBS[0]->setValue(Sweep(k++));
+        w.window.workbench().RGBS[0]->setValue(Sweep(k++));
         page->repaint();
     }
 }

@@ -1,107 +1,119 @@
-// What a click on a catalog swatch does, the preview targets, the colour picker button and
-// the colour drag every swatch and memory slot starts.
+// What a click on a catalog swatch does, the preview targets and the colour picker button.
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "catalogs/catalogs.h"
 #include "speech/kana.h"
-#include "ui/color_drag.h"
-#include "window/main_window.h"
+#include "ui/controls.h"
 
 namespace tintbook {
 
-void MW::SetPreviewColor(const QString& name) {
-    const QString code = QString::fromStdString(CodeText(selectColor));
-    if (RB[0]->isChecked()) {
-        setBackColor(selectColor);
-        HSt[0]->setText(code);
-        EF[0]->setText(name);
-    } else if (RB[1]->isChecked()) {
-        for (int i = 0; i < 3; ++i)
-            SST[i]->setTextColor(selectColor);
-        EF[1]->setText(name);
-        HSt[1]->setText(code);
-    } else if (RB[2]->isChecked()) {
-        for (Line* line : Ln)
-            line->setColor(selectColor);
-        EF[2]->setText(name);
-        HSt[2]->setText(code);
-    }
-}
-
-void MW::StartColorDrag(Swatch* source) {
-    const Color dragged = source->fill();
-    MixPicture.penColor = dragged;
-    // Painted in the colour, the picture shows it under the pointer and to other programs.
-    MixPicture.image.fill(ToQColor(dragged));
-    services_.drag.start(source, new ColorDragData(dragged, MixPicture.image), MixPicture.image);
-}
-
-// The pick shared by the four catalog families. An empty speech text says nothing.
-bool MW::PickSwatch(std::vector<Swatch*>& family, int slot, int index, const QString& name,
+// The pick shared by every catalog family. An empty speech text says nothing.
+bool Catalogs::Pick(Swatch* swatch, int markSlot, int index, const QString& name,
                     const std::string& speech) {
-    Swatch* swatch = family.at(std::size_t(index));
-    if (services_.keyboard.current().shift) {
-        StartColorDrag(swatch);
+    if (window_.services.keyboard.current().shift) {
+        window_.StartColorDrag(swatch);
         return false;
     }
     SetMarked(swatch);
-    ResetRA();
-    cIndex[std::size_t(slot)] = index;
-    selectColor = swatch->fill();
-    MixRA->setFill(selectColor);
-    SetColorCV();
-    SetPreviewColor(name);
-    if (!speech.empty())
-        services_.speech.speak(speech);
+    window_.ResetRA();
+    window_.cIndex[std::size_t(markSlot)] = index;
+    window_.PickColor(swatch->fill(), name, speech);
     return true;
 }
 
-bool MW::CRA_MouseDown(int index, int, int) {
-    return PickSwatch(CRA, 0, index, PM0(index), SpeakPM0(index).toStdString());
+// The name shown is the row's (the hidden lists PM0, PM1, PM2 of the pages); the speech text
+// too (SpeakPM0, SpeakPM1), or on a phoneme page its phoneme string (JColorNameST).
+bool Catalogs::PickFrom(const CatalogPage& page, int index) {
+    const PageControls& controls = ControlsOf(page);
+    const CatalogRow& row = page.rows[std::size_t(index)];
+    const std::string speech =
+        page.speech == Speech::Words
+            ? std::string(row.spoken)
+            : std::string(kPhonemePrefix) +
+                  controls.phonemes->section(QLatin1Char(','), index, index).toStdString();
+    return Pick(controls.swatches->at(std::size_t(index)), page.markSlot, index,
+                ToQString(row.nameShown), speech);
 }
 
-bool MW::ERA_MouseDown(int index, int, int) {
-    return PickSwatch(ERA, 1, index, PM1(index), SpeakPM1(index).toStdString());
+bool Catalogs::CRA_MouseDown(int index, int, int) {
+    return PickFrom(kWebPage, index);
 }
 
-bool MW::JRA_MouseDown(int index, int, int) {
-    const QString phonemes = JColorNameST.section(QLatin1Char(','), index, index);
-    return PickSwatch(JRA, 2, index, PM2(index),
-                      std::string(kPhonemePrefix) + phonemes.toStdString());
+bool Catalogs::ERA_MouseDown(int index, int, int) {
+    return PickFrom(kJisEnglishPage, index);
 }
 
-bool MW::WRA_MouseDown(int index, int, int) {
-    return PickSwatch(WRA, 3, index, QStringLiteral("WebColor"), {});
+bool Catalogs::JRA_MouseDown(int index, int, int) {
+    return PickFrom(kJisJapanesePage, index);
 }
 
-void MW::RB_Action(int index) {
+bool Catalogs::WRA_MouseDown(int index, int, int) {
+    return Pick(WRA.at(std::size_t(index)), kWebSafeMarkSlot, index, QStringLiteral("WebColor"),
+                {});
+}
+
+bool Catalogs::PickSwatch(SwatchFamily family, int index) {
+    switch (family) {
+        case SwatchFamily::CRA:
+            return CRA_MouseDown(index, 0, 0);
+        case SwatchFamily::ERA:
+            return ERA_MouseDown(index, 0, 0);
+        case SwatchFamily::JRA:
+            return JRA_MouseDown(index, 0, 0);
+        case SwatchFamily::WRA:
+            return WRA_MouseDown(index, 0, 0);
+    }
+    return false;
+}
+
+void Catalogs::ReleaseMarks() {
+    const auto marked = [this](const std::vector<Swatch*>& family, int markSlot) {
+        return family.at(std::size_t(window_.cIndex[std::size_t(markSlot)]));
+    };
+    for (const CatalogPage* page : kCatalogPages)
+        SetRaised(marked(*ControlsOf(*page).swatches, page->markSlot));
+    SetRaised(marked(WRA, kWebSafeMarkSlot));
+}
+
+void Catalogs::RB_Action(int index) {
     static constexpr std::array<const char*, 3> kWords{"BackGround", "Text", "Line"};
-    services_.speech.speak(kWords[std::size_t(index)]);
+    window_.services.speech.speak(kWords[std::size_t(index)]);
 }
 
-void MW::SelectTarget(int index) {
+void Catalogs::SelectTarget(int index) {
     RB[std::size_t(index)]->setChecked(true);
 }
 
-bool MW::SST_MouseDown(int, int, int) {
+int Catalogs::chosenTarget() const {
+    for (std::size_t i = 0; i < RB.size(); ++i) {
+        if (RB[i]->isChecked())
+            return int(i);
+    }
+    return -1;
+}
+
+bool Catalogs::SST_MouseDown(int, int, int) {
     SelectTarget(1);
     return true;
 }
 
-bool MW::Ln_MouseDown(int, int, int) {
+bool Catalogs::Ln_MouseDown(int, int, int) {
     SelectTarget(2);
     return true;
 }
 
-void MW::BBPicker_Action() {
-    if (ScreenPickInstead())
+void Catalogs::BBPicker_Action() {
+    if (window_.ScreenPickInstead())
         return;
     const std::optional<Color> chosen =
-        services_.picker.pick(QStringLiteral("カラーの選択"), selectColor);
+        window_.services.picker.pick(QStringLiteral("カラーの選択"), window_.selectColor);
     if (!chosen)
         return;
-    selectColor = *chosen;
-    ResetRA();
+    window_.selectColor = *chosen;
+    window_.ResetRA();
     SetPreviewColor(QStringLiteral("PikerSelectColor"));
 }
 

@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "window/main_window.h"
+#include "catalogs/catalogs.h"
+#include "ui/controls.h"
 
 namespace tintbook {
 
@@ -44,7 +45,8 @@ constexpr std::array<const char*, 3> kStartCodes{"FFFFFF", "000000", "000000"};
 
 }  // namespace
 
-void MW::BuildPreview() {
+void Catalogs::BuildPreview() {
+    QWidget* content = window_.content;
     // Each control gets its font before its text, so no text is ever laid out in a font that
     // lacks Japanese.
     GB = new QGroupBox(content);
@@ -101,6 +103,38 @@ void MW::BuildPreview() {
     BBPicker = new QPushButton(QStringLiteral("Picker"), content);
     PlaceAt(BBPicker, {36, 118, 60, 35});
     connect(BBPicker, &QPushButton::clicked, this, [this] { BBPicker_Action(); });
+}
+
+void Catalogs::SetPreviewColor(const QString& name) {
+    const Color c = window_.selectColor;
+    const QString code = QString::fromStdString(CodeText(c));
+    if (RB[0]->isChecked()) {
+        window_.setBackColor(c);
+        HSt[0]->setText(code);
+        EF[0]->setText(name);
+    } else if (RB[1]->isChecked()) {
+        for (int i = 0; i < 3; ++i)
+            SST[i]->setTextColor(c);
+        EF[1]->setText(name);
+        HSt[1]->setText(code);
+    } else if (RB[2]->isChecked()) {
+        for (Line* line : Ln)
+            line->setColor(c);
+        EF[2]->setText(name);
+        HSt[2]->setText(code);
+    }
+}
+
+void Catalogs::ResetPreview() {
+    for (std::size_t i = 0; i < 3; ++i)
+        EF[i]->setText(QString::fromUtf8(kStartNames[i]));
+    for (std::size_t i = 0; i < 3; ++i)
+        HSt[i]->setText(QString::fromUtf8(kStartCodes[i]));
+    window_.setBackColor(RGB(255, 255, 255));
+    for (int i = 0; i < 3; ++i) {
+        SST[i]->setTextColor(RGB(0, 0, 0));
+        Ln[i]->setColor(RGB(0, 0, 0));
+    }
 }
 
 }  // namespace tintbook

@@ -18,8 +18,8 @@
 
 #include "color/css.h"
 #include "color/perceptual.h"
+#include "ui/controls.h"
 #include "ui/fonts.h"
-#include "window/main_window.h"
 
 namespace tintbook {
 namespace {
@@ -104,8 +104,10 @@ bool ShiftHeld() {
 
 }  // namespace
 
-InfoPanel::InfoPanel(MW& window, const QString& settingsFile)
-    : QWidget(&window, Qt::Window), w_(window), settings_(settingsFile, QSettings::IniFormat) {
+InfoPanel::InfoPanel(WindowContext& window, const QString& settingsFile)
+    : QWidget(&window.mainWindow(), Qt::Window),
+      w_(window),
+      settings_(settingsFile, QSettings::IniFormat) {
     setWindowTitle(QStringLiteral("色の情報"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(UiFont(Face::Proportional, kSystemPixelSize));
@@ -129,14 +131,14 @@ InfoPanel::InfoPanel(MW& window, const QString& settingsFile)
         if (isVisible())
             Refresh();
     });
-    connect(w_.EditInfo, &QAction::toggled, this, &InfoPanel::FollowMenu);
-    w_.installEventFilter(this);
+    connect(&w_.infoMenuItem(), &QAction::toggled, this, &InfoPanel::FollowMenu);
+    w_.mainWindow().installEventFilter(this);
     placed_ = restoreGeometry(settings_.value(kGeometryKey).toByteArray());
     // Built when the user first asks for it, the panel finds the item already checked.
-    if (w_.EditInfo->isChecked())
+    if (w_.infoMenuItem().isChecked())
         FollowMenu(true);
     else
-        w_.EditInfo->setChecked(settings_.value(kOpenKey, false).toBool());
+        w_.infoMenuItem().setChecked(settings_.value(kOpenKey, false).toBool());
 }
 
 void InfoPanel::FollowMenu(bool open) {
@@ -278,9 +280,9 @@ void InfoPanel::ShowNearest(Color c) {
 }
 
 void InfoPanel::ShowContrast() {
-    const Color text = w_.SST[0]->textColor();
+    const Color text = w_.textColor();
     const Color back = w_.backColor();
-    const Color line = w_.Ln[0]->color();
+    const Color line = w_.lineColor();
     const double backLuminance = RelativeLuminance(back);
     const double textContrast = ContrastRatio(RelativeLuminance(text), backLuminance);
     const double lineContrast = ContrastRatio(RelativeLuminance(line), backLuminance);
@@ -352,20 +354,7 @@ void InfoPanel::Copy(std::size_t form) {
 void InfoPanel::Pick(const NamedColor& entry) {
     if (ShiftHeld())
         return;
-    switch (entry.family) {
-        case SwatchFamily::CRA:
-            w_.CRA_MouseDown(entry.index, 0, 0);
-            break;
-        case SwatchFamily::ERA:
-            w_.ERA_MouseDown(entry.index, 0, 0);
-            break;
-        case SwatchFamily::JRA:
-            w_.JRA_MouseDown(entry.index, 0, 0);
-            break;
-        case SwatchFamily::WRA:
-            w_.WRA_MouseDown(entry.index, 0, 0);
-            break;
-    }
+    w_.PickSwatch(entry.family, entry.index);
 }
 
 // A typed colour that no catalog row has is picked as the other unnamed colours are: no
@@ -376,10 +365,7 @@ void InfoPanel::PickHit(const SearchHit& hit) {
         return;
     }
     w_.ResetRA();
-    w_.selectColor = hit.color;
-    w_.MixRA->setFill(hit.color);
-    w_.SetColorCV();
-    w_.SetPreviewColor(QStringLiteral("SearchColor"));
+    w_.PickColor(hit.color, QStringLiteral("SearchColor"));
 }
 
 // The suggestion is a text colour: it goes to the sample texts whatever target was chosen, as
@@ -388,7 +374,7 @@ void InfoPanel::PickSuggestion() {
     if (!suggested_ || ShiftHeld())
         return;
     const NamedColor& entry = *suggested_;
-    w_.SST_MouseDown(0, 0, 0);
+    w_.SelectTarget(1);  // as a click on a sample text
     Pick(entry);
 }
 
@@ -396,8 +382,9 @@ void InfoPanel::PickSuggestion() {
 void InfoPanel::PlaceBesideWindow() {
     Refresh();
     adjustSize();
-    QRect place(w_.frameGeometry().topRight() + QPoint(8, 0), size());
-    if (const QScreen* screen = w_.screen()) {
+    const QWidget& window = w_.mainWindow();
+    QRect place(window.frameGeometry().topRight() + QPoint(8, 0), size());
+    if (const QScreen* screen = window.screen()) {
         const QRect room = screen->availableGeometry();
         place.moveRight(std::min(place.right(), room.right()));
         place.moveBottom(std::min(place.bottom(), room.bottom()));
@@ -415,14 +402,14 @@ void InfoPanel::showEvent(QShowEvent* event) {
 
 void InfoPanel::closeEvent(QCloseEvent* event) {
     if (!windowClosing_)
-        w_.EditInfo->setChecked(false);
+        w_.infoMenuItem().setChecked(false);
     QWidget::closeEvent(event);
 }
 
 // Once the main window closes, the program ends: the panel's state and place at that moment
 // are kept, and whatever happens to this window afterwards is not the user closing it.
 bool InfoPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &w_ && event->type() == QEvent::Close) {
+    if (watched == &w_.mainWindow() && event->type() == QEvent::Close) {
         Remember();
         windowClosing_ = true;
     }
@@ -432,18 +419,18 @@ bool InfoPanel::eventFilter(QObject* watched, QEvent* event) {
 void InfoPanel::Remember() {
     if (windowClosing_)
         return;
-    settings_.setValue(kOpenKey, w_.EditInfo->isChecked());
+    settings_.setValue(kOpenKey, w_.infoMenuItem().isChecked());
     settings_.setValue(kGeometryKey, saveGeometry());
     settings_.sync();
 }
 
-InfoPanelOnDemand::InfoPanelOnDemand(MW& window, QString settingsFile)
+InfoPanelOnDemand::InfoPanelOnDemand(WindowContext& window, QString settingsFile)
     : window_(window), settingsFile_(std::move(settingsFile)) {
     if (QSettings(settingsFile_, QSettings::IniFormat).value(kOpenKey, false).toBool()) {
         Build();
         return;
     }
-    connect(window_.EditInfo, &QAction::toggled, this, [this](bool open) {
+    connect(&window_.infoMenuItem(), &QAction::toggled, this, [this](bool open) {
         if (open && !panel_)
             Build();
     });

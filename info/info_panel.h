@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "names/nearest_names.h"
+#include "ui/window_context.h"
 
 class QGridLayout;
 class QLabel;
@@ -21,14 +22,13 @@ class QPushButton;
 
 namespace tintbook {
 
-class MW;
 class Swatch;
 
 class InfoPanel : public QWidget {
 public:
     // `settingsFile` remembers whether the window is open; when it was open at the end of the
     // last run, it opens again now. The window's 編集 menu item shows and hides it.
-    InfoPanel(MW& window, const QString& settingsFile);
+    InfoPanel(WindowContext& window, const QString& settingsFile);
 
     // Reads the main window's colours and shows them; runs on the turn after every change
     // while the panel is shown.
@@ -77,7 +77,7 @@ private:
     void FollowMenu(bool open);
     void Remember();
 
-    MW& w_;
+    WindowContext& w_;
     QSettings settings_;
     bool windowClosing_ = false;
     bool placed_ = false;  // has a position, remembered or chosen
@@ -92,7 +92,7 @@ private:
 // milliseconds its many controls take to build.
 class InfoPanelOnDemand : public QObject {
 public:
-    InfoPanelOnDemand(MW& window, QString settingsFile);
+    InfoPanelOnDemand(WindowContext& window, QString settingsFile);
 
     // Null until the panel is first needed.
     InfoPanel* panel() const { return panel_.get(); }
@@ -100,7 +100,7 @@ public:
 private:
     void Build();
 
-    MW& window_;
+    WindowContext& window_;
     QString settingsFile_;
     std::unique_ptr<InfoPanel> panel_;
 };

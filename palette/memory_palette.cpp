@@ -1,38 +1,44 @@
 // The memory slots: Ctrl-click stores the selected colour, a plain click recalls the slot's
 // colour, Shift-click drags it, and a dropped colour is stored.
+#include "palette/palette.h"
 #include "resources/resources.h"
 #include "ui/color_drag.h"
-#include "window/main_window.h"
+#include "ui/controls.h"
 
 namespace tintbook {
 
-bool MW::MRA_MouseDown(int index, int, int) {
+namespace {
+constexpr std::size_t kMarkSlot = 4;  // of the memory slots in cIndex
+}  // namespace
+
+bool Palette::MRA_MouseDown(int index, int, int) {
     Swatch* slot = MRA.at(std::size_t(index));
-    const Modifiers keys = services_.keyboard.current();
+    const Modifiers keys = window_.services.keyboard.current();
     if (keys.shift) {
-        StartColorDrag(slot);
+        window_.StartColorDrag(slot);
         return true;
     }
     if (keys.command) {
-        slot->setFill(selectColor);
+        slot->setFill(window_.selectColor);
         return true;
     }
     // Marked first and released by ResetRA when it was the marked slot already: a second
     // click on the same slot leaves it raised.
     SetMarked(slot);
-    ResetRA();
-    cIndex[4] = index;
-    selectColor = slot->fill();
-    MixRA->setFill(selectColor);
-    SetColorCV();
-    SetPreviewColor(QStringLiteral("MemoryColor %1").arg(index + 1));
+    window_.ResetRA();
+    window_.cIndex[kMarkSlot] = index;
+    window_.PickColor(slot->fill(), QStringLiteral("MemoryColor %1").arg(index + 1));
     return true;
 }
 
-void MW::MRA_DropObject(int index, const QMimeData& obj) {
-    if (const std::optional<Color> dropped = DroppedColor(obj, MixPicture.penColor))
+void Palette::MRA_DropObject(int index, const QMimeData& obj) {
+    if (const std::optional<Color> dropped = DroppedColor(obj, window_.MixPicture.penColor))
         MRA.at(std::size_t(index))->setFill(*dropped);
-    services_.sound.play(kDripSound);
+    window_.services.sound.play(kDripSound);
+}
+
+void Palette::ReleaseMark() {
+    SetRaised(MRA.at(std::size_t(window_.cIndex[kMarkSlot])));
 }
 
 }  // namespace tintbook

@@ -1,30 +1,29 @@
 // The mixing well: it rests sunken and shows raised while pressed; a click picks its colour,
 // and a dropped colour mixes into it.
 #include "palette/mixing.h"
+#include "palette/palette.h"
 #include "resources/resources.h"
 #include "ui/color_drag.h"
-#include "window/main_window.h"
+#include "ui/controls.h"
 
 namespace tintbook {
 
-bool MW::MixRA_MouseDown(int, int) {
+bool Palette::MixRA_MouseDown(int, int) {
     SetRaised(MixRA);
-    ResetRA();
-    selectColor = MixRA->fill();
-    SetColorCV();
-    SetPreviewColor(QStringLiteral("MixedColor"));
+    window_.ResetRA();
+    window_.PickColor(MixRA->fill(), QStringLiteral("MixedColor"));
     return true;
 }
 
-void MW::MixRA_MouseUp(int, int) {
+void Palette::MixRA_MouseUp(int, int) {
     SetMarked(MixRA);
 }
 
 // Only clicking the well afterwards picks the mix; the drop leaves the selection alone.
-void MW::MixRA_DropObject(const QMimeData& obj) {
-    if (const std::optional<Color> dropped = DroppedColor(obj, MixPicture.penColor))
+void Palette::MixRA_DropObject(const QMimeData& obj) {
+    if (const std::optional<Color> dropped = DroppedColor(obj, window_.MixPicture.penColor))
         MixRA->setFill(MixColors(MixRA->fill(), *dropped));
-    services_.sound.play(kDripSound);
+    window_.services.sound.play(kDripSound);
 }
 
 }  // namespace tintbook

@@ -1,12 +1,20 @@
 // The memory slots along the bottom edge and the mixing well in the bottom-left corner: their
 // controls and their open handlers, which register them for drops. The well also creates the
 // picture every colour drag carries.
+#include "palette/palette.h"
+
 #include "ui/color_drag.h"
-#include "window/main_window.h"
+#include "ui/controls.h"
 
 namespace tintbook {
 
-void MW::BuildPalette() {
+Palette::Palette(WindowContext& window, QMenu& file, QAction* before) : window_(window) {
+    BuildFileMenu(file, before);
+    BuildSlotsAndWell();
+}
+
+void Palette::BuildSlotsAndWell() {
+    QWidget* content = window_.content;
     for (int k = 0; k < int(MRA.size()); ++k) {
         auto* slot = new Swatch(content, RGB(0xFF, 0xFF, 0xFF), 2);  // edges #EEEEEE / #777777
         PlaceAt(slot, {304 + 22 * k, 761, 21, 16});
@@ -36,13 +44,13 @@ void MW::BuildPalette() {
     PlaceAt(ST[13], {47, 769, 50, 12});
 }
 
-void MW::MRA_Open(int index) {
+void Palette::MRA_Open(int index) {
     MRA.at(std::size_t(index))->setAcceptDrops(true);
 }
 
-void MW::MixRA_Open() {
+void Palette::MixRA_Open() {
     MixRA->setAcceptDrops(true);
-    MixPicture = Picture::Make(50, 50);
+    window_.MixPicture = Picture::Make(50, 50);
 }
 
 }  // namespace tintbook

@@ -6,8 +6,9 @@
 #include <QSaveFile>
 
 #include "names/nearest_names.h"
+#include "palette/palette.h"
 #include "palette/palette_file.h"
-#include "window/main_window.h"
+#include "ui/controls.h"
 
 namespace tintbook {
 
@@ -103,22 +104,27 @@ std::vector<PaletteEntry> PaletteEntries(std::span<Swatch* const> memory) {
 
 }  // namespace
 
-void MW::BuildPaletteFileMenu(QMenu* file) {
-    FileOpenPalette = file->addAction(QStringLiteral("メモリーカラーを読み込む…"));
+void Palette::BuildFileMenu(QMenu& file, QAction* before) {
+    const auto add = [&file, before](const QString& caption) {
+        auto* item = new QAction(caption, &file);
+        file.insertAction(before, item);
+        return item;
+    };
+    FileOpenPalette = add(QStringLiteral("メモリーカラーを読み込む…"));
     FileOpenPalette->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(FileOpenPalette, &QAction::triggered, this, [this] { FileOpenPalette_Action(); });
     for (std::size_t i = 0; i < kSaveFormats.size(); ++i) {
-        FileSavePalette[i] = file->addAction(QString::fromUtf8(kSaveFormats[i].item));
+        FileSavePalette[i] = add(QString::fromUtf8(kSaveFormats[i].item));
         connect(FileSavePalette[i], &QAction::triggered, this,
                 [this, i] { FileSavePalette_Action(int(i)); });
     }
     FileSavePalette[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    file->addSeparator();
+    file.insertSeparator(before);
 }
 
-void MW::FileSavePalette_Action(int index) {
+void Palette::FileSavePalette_Action(int index) {
     const SaveFormat& format = kSaveFormats.at(std::size_t(index));
-    const std::optional<QString> path = services_.dialogs.saveFile(
+    const std::optional<QString> path = window_.services.dialogs.saveFile(
         kWriteTitle, QString::fromUtf8(format.filter), QString::fromUtf8(format.fileName));
     if (!path)
         return;
@@ -129,21 +135,21 @@ void MW::FileSavePalette_Action(int index) {
                          file.write(text.data(), qint64(text.size())) == qint64(text.size()) &&
                          file.commit();
     if (!written) {
-        services_.dialogs.warn(
+        window_.services.dialogs.warn(
             kWriteTitle,
             QStringLiteral("%1に書き出せません: %2").arg(Quoted(*path), file.errorString()));
     }
 }
 
-void MW::FileOpenPalette_Action() {
-    const std::optional<QString> path = services_.dialogs.openFile(
+void Palette::FileOpenPalette_Action() {
+    const std::optional<QString> path = window_.services.dialogs.openFile(
         kReadTitle, QStringLiteral("パレット (*.gpl *.hex *.txt);;すべてのファイル (*)"));
     if (!path)
         return;
     const auto read = ReadPaletteFile(*path);
     if (const auto* problem = std::get_if<QString>(&read)) {
-        services_.dialogs.warn(kReadTitle,
-                               *problem + QStringLiteral("\nメモリーカラーは元のままです。"));
+        window_.services.dialogs.warn(
+            kReadTitle, *problem + QStringLiteral("\nメモリーカラーは元のままです。"));
         return;
     }
     const std::vector<Color>& colors = std::get<std::vector<Color>>(read);
@@ -151,13 +157,13 @@ void MW::FileOpenPalette_Action() {
     for (std::size_t k = 0; k < taken; ++k)
         MRA[k]->setFill(colors[k]);
     if (colors.size() > MRA.size()) {
-        services_.dialogs.inform(
+        window_.services.dialogs.inform(
             kReadTitle, QStringLiteral("%1の %2 色のうち、はじめの %3 色を読み込みました。")
                             .arg(Quoted(*path))
                             .arg(colors.size())
                             .arg(MRA.size()));
     } else if (colors.size() < MRA.size()) {
-        services_.dialogs.inform(
+        window_.services.dialogs.inform(
             kReadTitle,
             QStringLiteral(
                 "%1の %2 色をメモリーカラー 1〜%2 に読み込みました。ほかは元のままです。")

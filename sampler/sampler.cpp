@@ -7,7 +7,8 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
-#include "window/main_window.h"
+#include "sampler/sampler.h"
+#include "ui/controls.h"
 
 namespace tintbook {
 
@@ -44,7 +45,8 @@ QLineEdit* MakeComponentField(QWidget* parent) {
 
 }  // namespace
 
-void MW::BuildSampler() {
+Sampler::Sampler(WindowContext& window, QMenuBar& menus) : window_(window) {
+    QWidget* content = window_.content;
     MouseRA = new Swatch(content, RGB(0xFF, 0xFF, 0xFF), 2);
     MouseRA->setBorders(RGB(0x77, 0x77, 0x77), RGB(0xEE, 0xEE, 0xEE));
     PlaceAt(MouseRA, {102, 123, 26, 20});
@@ -59,16 +61,16 @@ void MW::BuildSampler() {
     PlaceAt(ST[10], {153, 147, 82, 12});
 
     auto* style = new NoAltMenuNavigation(QStyleFactory::create(QApplication::style()->name()));
-    style->setParent(menuBar());
-    menuBar()->setStyle(style);
+    style->setParent(&menus);
+    menus.setStyle(style);
 
     TM2 = new ModeTimer(this, 50, 2, [this] { TM2_Action(); });
 }
 
 // Only what changed is written: an idle program then neither repaints nor makes the X
 // server draw. What the tick writes depends on the colour alone, not on where it lies.
-void MW::TM2_Action() {
-    const std::optional<ScreenSample> sample = services_.screen.sample();
+void Sampler::TM2_Action() {
+    const std::optional<ScreenSample> sample = window_.services.screen.sample();
     if (!sample)
         return;  // a desktop that lets no program read the screen
     const bool newColor = sample->color != SystemColor;
@@ -77,11 +79,11 @@ void MW::TM2_Action() {
     if (newColor)
         ShowSampledColor(sample->color);
     // A pick made while Alt stays held (a click on a swatch) is taken over again.
-    if (sample->held.option && (newColor || newlyHeld || selectColor != SystemColor))
+    if (sample->held.option && (newColor || newlyHeld || window_.selectColor != SystemColor))
         TakeSampledColor();
 }
 
-void MW::ShowSampledColor(Color c) {
+void Sampler::ShowSampledColor(Color c) {
     SystemColor = c;
     const std::array<int, 3> components{Red(SystemColor), Green(SystemColor), Blue(SystemColor)};
     for (std::size_t i = 0; i < CEF.size(); ++i)
@@ -89,22 +91,18 @@ void MW::ShowSampledColor(Color c) {
     MouseRA->setFill(SystemColor);
 }
 
-void MW::TakeSampledColor() {
-    selectColor = SystemColor;
+void Sampler::TakeSampledColor() {
+    window_.selectColor = SystemColor;
     // The catalog marks are released; the marked memory slot and the workbench swatches keep
     // their borders, and cIndex still names the marked swatches.
-    SetRaised(CRA[std::size_t(cIndex[0])]);
-    SetRaised(ERA[std::size_t(cIndex[1])]);
-    SetRaised(JRA[std::size_t(cIndex[2])]);
-    SetRaised(WRA[std::size_t(cIndex[3])]);
-    SetPreviewColor(QStringLiteral("??????"));
-    RGBRA[0]->setFill(selectColor);
-    RGBRA[1]->setFill(selectColor);
-    MixRA->setFill(selectColor);
-    ChangeColorCV(selectColor);
+    window_.ReleaseCatalogMarks();
+    window_.SetPreviewColor(QStringLiteral("??????"));
+    window_.FillWorkbenchSwatches(SystemColor);
+    window_.FillWell(SystemColor);
+    window_.ChangeColorCV(SystemColor);
 }
 
-bool MW::MouseRA_MouseDown(int, int) {
+bool Sampler::MouseRA_MouseDown(int, int) {
     return true;
 }
 

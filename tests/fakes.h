@@ -1,5 +1,6 @@
 // Fake platform services for the window tests: they record what the window asked of them
-// and answer what the test set up.
+// and answer what the test set up; and the window built with them, whose rooms a test reaches
+// through it (w.workbench().RGBS[0]).
 #pragma once
 
 #include <deque>
@@ -15,9 +16,17 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 
+#include "catalogs/catalogs.h"
+#include "corner_view/corner_view.h"
+#include "corner_view/star_view.h"
+#include "palette/palette.h"
 #include "preferences/preferences_file.h"
+#include "sampler/sampler.h"
 #include "services/services.h"
+#include "ui/controls.h"
+#include "ui/tab_panel.h"
 #include "window/main_window.h"
+#include "workbench/workbench.h"
 
 namespace tintbook::testing {
 

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "color/color.h"
+#include "ui/fonts.h"
 #include "ui/layout.h"
 
 class QMimeData;
@@ -29,9 +30,6 @@ inline QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 Color FromQColor(const QColor& c);
-
-enum class Face { Mono, Proportional, System };  // "Osaka−等幅", "Osaka", "System"
-QFont UiFont(Face face, int pixelSize, bool bold = false);
 
 // Pressable base: runs the handler and takes the press when it says so.
 class PressableWidget : public QWidget {

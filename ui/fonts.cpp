@@ -8,6 +8,26 @@
 
 namespace tintbook {
 
+// The family is resolved through the substitution table here, so that Qt asks for the
+// installed family at once: asking for a family the system lacks first makes Qt search the
+// whole system for fallbacks, a third of the start-up time.
+QFont UiFont(Face face, int pixelSize, bool bold) {
+    QFont font;
+    switch (face) {
+        case Face::Mono:
+            font.setFamily(QFont::substitute(QStringLiteral("Osaka−等幅")));
+            break;
+        case Face::Proportional:
+            font.setFamily(QFont::substitute(QStringLiteral("Osaka")));
+            break;
+        case Face::System:  // the application's font
+            break;
+    }
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
 void InstallFontSubstitutions() {
     struct Mapping {
         const char* name;

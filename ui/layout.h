@@ -3,6 +3,8 @@
 // the rooms give their controls' places as Rect, which needs no Qt.
 #pragma once
 
+#include <string_view>
+
 class QRect;
 class QWidget;
 
@@ -13,6 +15,13 @@ struct Rect {
     int top;
     int width;
     int height;
+};
+
+// A page of the tab panel: its number, counted from 0 as the preferences file stores the page
+// shown, and its tab's caption.
+struct TabPage {
+    int page;
+    std::string_view tab;
 };
 
 // Places a control given in window coordinates inside any parent on the window.

@@ -1,5 +1,7 @@
 #include "ui/tab_panel.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
@@ -7,13 +9,17 @@
 
 namespace tintbook {
 
-TabPanel::TabPanel(QWidget* parent, const QRect& geometry, const QStringList& captions)
+TabPanel::TabPanel(QWidget* parent, const QRect& geometry, std::span<const TabPage> pages)
     : QWidget(parent), bar_(new QTabBar(this)) {
     setGeometry(geometry);
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
-    for (const QString& caption : captions) {
-        bar_->addTab(caption);
+    for (int number = 0; number < int(pages.size()); ++number) {
+        const auto page = std::find_if(pages.begin(), pages.end(),
+                                       [number](const TabPage& p) { return p.page == number; });
+        if (page == pages.end())
+            qFatal("tintbook: no tab page numbered %d", number);
+        bar_->addTab(QString::fromUtf8(page->tab.data(), qsizetype(page->tab.size())));
         pages_.push_back(new QWidget(this));
     }
     QObject::connect(bar_, &QTabBar::currentChanged, this, [this](int index) {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
-#include <QStringList>
 #include <QWidget>
+
+#include "ui/layout.h"
 
 class QTabBar;
 
@@ -14,7 +16,8 @@ namespace tintbook {
 
 class TabPanel : public QWidget {
 public:
-    TabPanel(QWidget* parent, const QRect& geometry, const QStringList& captions);
+    // Every page once, numbered from 0 in any order; the tabs stand in the order of the numbers.
+    TabPanel(QWidget* parent, const QRect& geometry, std::span<const TabPage> pages);
     QWidget* page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
     int pageCount() const { return static_cast<int>(pages_.size()); }
     int currentPage() const;

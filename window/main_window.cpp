@@ -7,64 +7,80 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QTabBar>
 
+#include "catalogs/catalogs.h"
+#include "corner_view/corner_view.h"
+#include "palette/palette.h"
 #include "resources/resources.h"
+#include "sampler/sampler.h"
+#include "ui/controls.h"
+#include "ui/tab_panel.h"
 #include "window/copy_key.h"
+#include "workbench/workbench.h"
+#include "workbench/workbench_layout.h"
 
 namespace tintbook {
 
 namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 785;
+constexpr Color kWhite = RGB(255, 255, 255);
+constexpr Color kBlack = RGB(0, 0, 0);
+
+// The pages of the tab panel: the catalog pages and the workbench.
+std::vector<TabPage> Pages() {
+    std::vector<TabPage> pages;
+    for (const CatalogPage* page : kCatalogPages)
+        pages.push_back(page->tab);
+    pages.push_back(kWorkbenchPage);
+    return pages;
+}
 }  // namespace
 
-MW::MW(Services services) : services_(services) {
-    BuildMenus();
+// The rooms are built in the order their controls stand in the window's focus chain.
+MW::MW(Services platform) : WindowContext(platform) {
+    QMenu* file = BuildMenus();
     setWindowTitle(QStringLiteral("Tintbook(ColorName&Code)"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     content = new Backdrop(this);
     content->setFixedSize(kWidth, kHeight);
     setCentralWidget(content);
-    setBackColor(RGB(255, 255, 255));
+    setBackColor(kWhite);
     BuildShell();
-    BuildCatalogPages();
-    BuildSliderPanel();
-    BuildColorSpace();
-    BuildComparison();
-    BuildPreview();
-    BuildPalette();
-    BuildCornerView();
-    BuildSampler();
+    workbench_ = std::make_unique<Workbench>(*this, PP->page(kWorkbenchPage.page));
+    catalogs_ = std::make_unique<Catalogs>(*this, *PP);
+    palette_ = std::make_unique<Palette>(*this, *file, FileQuit);
+    cornerView_ = std::make_unique<CornerView>(*this);
+    sampler_ = std::make_unique<Sampler>(*this, *menuBar());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The preview colours report to the same notice as selectColor.
     const auto noteColors = [this] { colorsChanged.poke(); };
     content->onColorChange = noteColors;
     for (int i = 0; i < 3; ++i) {
-        SST[i]->onColorChange = noteColors;
-        Ln[i]->onColorChange = noteColors;
+        catalogs_->SST[i]->onColorChange = noteColors;
+        catalogs_->Ln[i]->onColorChange = noteColors;
     }
     PassCopyKeyFromFieldsWithoutSelection(this);
 
     // The controls' open handlers, in the order the window opens them.
-    PP_Open();
-    ColorCV_Open();
-    MixRA_Open();
-    VCV_Open();
+    catalogs_->PP_Open();
+    workbench_->ColorCV_Open();
+    palette_->MixRA_Open();
+    cornerView_->VCV_Open();
 }
 
 MW::~MW() {
     // Hiding a window that is still shown, which QWidget's destructor does after this one,
     // takes the focus from a field, and a field that loses it reports an edit finished: no
-    // handler may then run on a window whose own members are gone.
+    // handler may then run on a window whose own members are gone. The rooms go first, and
+    // with them their connections.
     for (QObject* child : findChildren<QObject*>())
         QObject::disconnect(child, nullptr, this, nullptr);
 }
 
-void MW::BuildMenus() {
+QMenu* MW::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
-    BuildPaletteFileMenu(file);
     FileQuit = file->addAction(QStringLiteral("終了"));
     FileQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     FileQuit->setMenuRole(QAction::QuitRole);
@@ -91,16 +107,15 @@ void MW::BuildMenus() {
     EditInfo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     EditInfo->setShortcutContext(Qt::ApplicationShortcut);
     EditInfo->setCheckable(true);
+    return file;
 }
 
 void MW::BuildShell() {
-    RRBack = new RoundRect(content, RGB(255, 255, 255), RGB(0, 0, 0), 12);
+    RRBack = new RoundRect(content, kWhite, kBlack, 12);
     PlaceAt(RRBack, {38, 179, 725, 560});
     RRBack->onPress = [this](int x, int y) { return RRBack_MouseDown(x, y); };
 
-    PP = new TabPanel(content, QRect(34, 161, 730, 585),
-                      {QStringLiteral("ColorName"), QStringLiteral("JIS(英語)"),
-                       QStringLiteral("JIS(日本)"), QStringLiteral("RGB/CMY/HSV")});
+    PP = new TabPanel(content, QRect(34, 161, 730, 585), Pages());
     PP->onChange = [this] { PP_Change(); };
 
     constexpr std::array<Rect, 3> kButtons{{{3, 4, 20, 20}, {3, 28, 20, 20}, {132, 145, 20, 20}}};
@@ -117,14 +132,6 @@ void MW::BuildShell() {
 void MW::Open() {
     QApplication::setOverrideCursor(Qt::PointingHandCursor);
     PrefFile(QStringLiteral("Open"));
-}
-
-Color MW::backColor() const {
-    return content->color();
-}
-
-void MW::setBackColor(Color c) {
-    content->setColor(c);
 }
 
 bool MW::MouseDown(int X, int Y) {
@@ -168,44 +175,16 @@ void MW::PP_Change() {}
 bool MW::BCV_MouseDown(int index, int, int) {
     if (index == 0) {
         ResetRA();
-        SetMarked(CRA[0]);
+        SetMarked(catalogs_->CRA[0]);
         // Recorded, so the next pick on page 1 releases this mark as it releases any other.
-        cIndex[0] = 0;
-        EF[0]->setText(QStringLiteral("ホワイト"));
-        EF[1]->setText(QStringLiteral("ブラック"));
-        EF[2]->setText(QStringLiteral("ブラック"));
-        HSt[0]->setText(QStringLiteral("FFFFFF"));
-        HSt[1]->setText(QStringLiteral("000000"));
-        HSt[2]->setText(QStringLiteral("000000"));
-        setBackColor(RGB(255, 255, 255));
-        for (int i = 0; i < 3; ++i) {
-            SST[i]->setTextColor(RGB(0, 0, 0));
-            Ln[i]->setColor(RGB(0, 0, 0));
-        }
-        for (Swatch* s : {MixRA, RGBRA[0], RGBRA[1], LabRA[0], LabRA[1]})
-            s->setFill(RGB(255, 255, 255));
-        CST[26]->setText(QString());
-        LABEF[3]->setText(QString());
-        // The sliders go to white and the panel follows, but the reset keeps the colour picked
-        // last: "コピー" and the memory slots still take it.
-        const Color picked = selectColor;
-        for (Slider* s : RGBS)
-            s->setValue(255);
-        selectColor = picked;
+        cIndex[std::size_t(kWebPage.markSlot)] = 0;
+        catalogs_->ResetPreview();
+        FillWell(kWhite);
+        workbench_->ResetToWhite();
     } else if (index == 1) {
-        SwitchCornerAnimation();
+        cornerView_->SwitchCornerAnimation();
     }
     return true;
-}
-
-void MW::ResetRA() {
-    SetRaised(CRA[cIndex[0]]);
-    SetRaised(ERA[cIndex[1]]);
-    SetRaised(JRA[cIndex[2]]);
-    SetRaised(WRA[cIndex[3]]);
-    SetRaised(MRA[cIndex[4]]);
-    SetRaised(RGBRA[0]);
-    SetRaised(RGBRA[1]);
 }
 
 void MW::Close() {
@@ -219,6 +198,70 @@ void MW::Close() {
 void MW::closeEvent(QCloseEvent* event) {
     event->accept();
     Close();
+}
+
+// --- WindowContext -------------------------------------------------------------------------
+
+Color MW::textColor() const {
+    return catalogs_->SST[0]->textColor();
+}
+
+Color MW::lineColor() const {
+    return catalogs_->Ln[0]->color();
+}
+
+void MW::SetPreviewColor(const QString& name) {
+    catalogs_->SetPreviewColor(name);
+}
+
+int MW::chosenTarget() const {
+    return catalogs_->chosenTarget();
+}
+
+void MW::SelectTarget(int target) {
+    catalogs_->SelectTarget(target);
+}
+
+bool MW::PickSwatch(SwatchFamily family, int index) {
+    return catalogs_->PickSwatch(family, index);
+}
+
+void MW::FillWell(Color c) {
+    palette_->MixRA->setFill(c);
+}
+
+void MW::ResetRA() {
+    catalogs_->ReleaseMarks();
+    palette_->ReleaseMark();
+    workbench_->ReleaseSwatches();
+}
+
+void MW::ReleaseCatalogMarks() {
+    catalogs_->ReleaseMarks();
+}
+
+void MW::SetColorCV() {
+    workbench_->SetColorCV();
+}
+
+void MW::ChangeColorCV(Color c) {
+    workbench_->ChangeColorCV(c);
+}
+
+void MW::FillWorkbenchSwatches(Color c) {
+    workbench_->FillSwatches(c);
+}
+
+bool MW::ScreenPickInstead() {
+    return sampler_->ScreenPickInstead();
+}
+
+QWidget& MW::mainWindow() {
+    return *this;
+}
+
+QAction& MW::infoMenuItem() {
+    return *EditInfo;
 }
 
 }  // namespace tintbook

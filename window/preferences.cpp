@@ -5,9 +5,14 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "catalogs/catalogs.h"
+#include "corner_view/corner_view.h"
+#include "palette/palette.h"
 #include "preferences/pref_record.h"
 #include "preferences/preferences_file.h"
 #include "preferences/window_position.h"
+#include "ui/controls.h"
+#include "ui/tab_panel.h"
 #include "window/main_window.h"
 
 namespace tintbook {
@@ -46,7 +51,7 @@ void MW::PrefFile(const QString& mode) {
 
 void MW::LoadPreferences() {
     const std::optional<std::vector<std::uint8_t>> bytes =
-        ReadPreferencesFile(services_.preferences.path());
+        ReadPreferencesFile(services.preferences.path());
     if (!bytes) {
         setBackColor(kWhite);
         return;
@@ -54,27 +59,30 @@ void MW::LoadPreferences() {
     const PrefRecord saved = DecodePrefRecord(*bytes);
 
     MoveFrameTo(*this, OnTheDesktop({saved.left, saved.top}, frameGeometry().size()));
+    Catalogs& preview = *catalogs_;
     for (int i = 0; i < 3; ++i) {
-        EF[i]->setText(ToQString(saved.texts[std::size_t(i)]));
-        HSt[i]->setText(ToQString(saved.texts[std::size_t(3 + i)]));
+        preview.EF[i]->setText(ToQString(saved.texts[std::size_t(i)]));
+        preview.HSt[i]->setText(ToQString(saved.texts[std::size_t(3 + i)]));
     }
     // Two stopped timers come back with the star animation running: that rule is folded into
     // the modes set here, which nothing reads before the load ends.
-    const TimerModes modes = RestoredTimerModes(saved, {TM0->mode(), TM1->mode()});
-    TM0->setMode(modes.star);
-    TM1->setMode(modes.cycling);
-    for (std::size_t i = 0; i < MRA.size(); ++i)
-        MRA[i]->setFill(saved.memory[i] == kBlack ? kWhite : saved.memory[i]);
+    CornerView& corner = *cornerView_;
+    const TimerModes modes = RestoredTimerModes(saved, {corner.TM0->mode(), corner.TM1->mode()});
+    corner.TM0->setMode(modes.star);
+    corner.TM1->setMode(modes.cycling);
+    const std::array<Swatch*, 20>& memory = palette_->MRA;
+    for (std::size_t i = 0; i < memory.size(); ++i)
+        memory[i]->setFill(saved.memory[i] == kBlack ? kWhite : saved.memory[i]);
     if (saved.page)
         PP->setCurrentPage(*saved.page);
 
     selectColor = saved.background;
     setBackColor(selectColor);
-    MixRA->setFill(selectColor);
+    FillWell(selectColor);
     SetColorCV();
     for (int i = 0; i < 3; ++i) {
-        SST[i]->setTextColor(saved.text);
-        Ln[i]->setColor(saved.line);
+        preview.SST[i]->setTextColor(saved.text);
+        preview.Ln[i]->setColor(saved.line);
     }
     if (backColor() == kBlack)
         setBackColor(kWhite);
@@ -85,18 +93,19 @@ void MW::SavePreferences() {
     state.left = pos().x();
     state.top = pos().y();
     state.background = backColor();
-    state.text = SST[0]->textColor();
-    state.line = Ln[0]->color();
+    state.text = textColor();
+    state.line = lineColor();
+    const Catalogs& preview = *catalogs_;
     for (int i = 0; i < 3; ++i) {
-        state.texts[std::size_t(i)] = EF[i]->text().toStdString();
-        state.texts[std::size_t(3 + i)] = HSt[i]->text().toStdString();
+        state.texts[std::size_t(i)] = preview.EF[i]->text().toStdString();
+        state.texts[std::size_t(3 + i)] = preview.HSt[i]->text().toStdString();
     }
-    state.starTimerMode = TM0->mode();
-    state.cyclingTimerMode = TM1->mode();
-    for (std::size_t i = 0; i < MRA.size(); ++i)
-        state.memory[i] = MRA[i]->fill();
+    state.starTimerMode = cornerView_->TM0->mode();
+    state.cyclingTimerMode = cornerView_->TM1->mode();
+    for (std::size_t i = 0; i < state.memory.size(); ++i)
+        state.memory[i] = palette_->MRA[i]->fill();
     state.page = PP->currentPage();
-    SavePreferencesFile(services_.preferences.path(), EncodePrefRecord(state));
+    SavePreferencesFile(services.preferences.path(), EncodePrefRecord(state));
 }
 
 }  // namespace tintbook

@@ -1,11 +1,11 @@
 // The colour-space picture of the workbench (an oblique drawing of the RGB cube with a marker
 // at the current colour), the scale strips beside the sliders, and the two workbench swatches.
 #include <QPainter>
-#include <QRadioButton>
 
 #include "resources/resources.h"
-#include "window/main_window.h"
+#include "ui/controls.h"
 #include "workbench/marker_points.h"
+#include "workbench/workbench.h"
 #include "workbench/workbench_layout.h"
 
 namespace tintbook {
@@ -15,8 +15,7 @@ constexpr int kPenWidth = 5;
 const QString kMarker = QStringLiteral("★");
 }  // namespace
 
-void MW::BuildColorSpace() {
-    QWidget* page = PP->page(3);
+void Workbench::BuildColorSpace(QWidget* page) {
     ColorCV = new Canvas(page);
     PlaceAt(ColorCV, kColorSpaceCanvas);
     for (std::size_t i = 0; i < ScaleCV.size(); ++i) {
@@ -31,7 +30,7 @@ void MW::BuildColorSpace() {
     }
 }
 
-void MW::ColorCV_Open() {
+void Workbench::ColorCV_Open() {
     BackPict = Picture::Make(350, 300);
     BackPict.penWidth = kPenWidth;
     ColorCV->setBackdrop(&BackPict.image);
@@ -39,7 +38,7 @@ void MW::ColorCV_Open() {
     MakePicture(black.x, black.y);
 }
 
-void MW::MakePicture(int x, int y) {
+void Workbench::MakePicture(int x, int y) {
     QPainter p(&BackPict.image);
     p.setFont(UiFont(Face::System, 12));
     const auto pen = [&](int r, int g, int b) {
@@ -55,7 +54,7 @@ void MW::MakePicture(int x, int y) {
         p.restore();
     };
 
-    p.fillRect(0, 0, 350, 300, ToQColor(selectColor));
+    p.fillRect(0, 0, 350, 300, ToQColor(window_.selectColor));
     pen(255, 0, 0);
     line(100, 200, 300, 200);  // red axis
     pen(0, 255, 0);
@@ -89,25 +88,26 @@ void MW::MakePicture(int x, int y) {
     p.end();
 
     ColorCV->setBackdrop(&BackPict.image);
-    RGBRA[1]->setFill(selectColor);
+    RGBRA[1]->setFill(window_.selectColor);
 }
 
-void MW::SetColorCV() {
-    ChangeColorCV(selectColor);
-    RGBRA[0]->setFill(selectColor);
-    RGBRA[1]->setFill(selectColor);
+void Workbench::SetColorCV() {
+    ChangeColorCV(window_.selectColor);
+    RGBRA[0]->setFill(window_.selectColor);
+    RGBRA[1]->setFill(window_.selectColor);
     MPoint = false;
 }
 
-bool MW::RGBRA_MouseDown(int index, int, int) {
+bool Workbench::RGBRA_MouseDown(int index, int, int) {
     Swatch* swatch = RGBRA[std::size_t(index)];
-    ResetRA();
+    window_.ResetRA();
     SetMarked(swatch);
-    selectColor = swatch->fill();
-    MixRA->setFill(selectColor);
+    window_.selectColor = swatch->fill();
+    window_.FillWell(window_.selectColor);
     RGBRA[0]->setFill(swatch->fill());
     // The Line target's name has no trailing space.
-    SetPreviewColor(RB[2]->isChecked() ? QStringLiteral("RGBColor") : QStringLiteral("RGBColor "));
+    window_.SetPreviewColor(window_.chosenTarget() == 2 ? QStringLiteral("RGBColor")
+                                                        : QStringLiteral("RGBColor "));
     return true;
 }
 

@@ -3,14 +3,14 @@
 #include <QLineEdit>
 
 #include "color/difference.h"
-#include "window/main_window.h"
+#include "ui/controls.h"
 #include "workbench/marker_points.h"
+#include "workbench/workbench.h"
 #include "workbench/workbench_layout.h"
 
 namespace tintbook {
 
-void MW::BuildComparison() {
-    QWidget* page = PP->page(3);
+void Workbench::BuildComparison(QWidget* page) {
     for (int i = 0; i < 2; ++i) {
         LabRA[i] = new Swatch(page);
         LabRA[i]->setBorders(RGB(0x40, 0x40, 0x40), RGB(0x40, 0x40, 0x40));
@@ -19,13 +19,13 @@ void MW::BuildComparison() {
     }
 }
 
-bool MW::LabRA_MouseDown(int index, int, int) {
+bool Workbench::LabRA_MouseDown(int index, int, int) {
     if (index == 0) {
         CST[26]->setText(QString());
         LABEF[3]->setText(QString());
         Lab = {LABS[0]->value(), LABS[1]->value(), LABS[2]->value()};
-        LabRA[0]->setFill(selectColor);
-        RGBRA[0]->setFill(selectColor);
+        LabRA[0]->setFill(window_.selectColor);
+        RGBRA[0]->setFill(window_.selectColor);
         MPoint = !MPoint;
         const Color sliders = RgbSliderColor();
         const MarkerPoint at = RgbMarkerPoint(Red(sliders), Green(sliders), Blue(sliders));
@@ -33,11 +33,11 @@ bool MW::LabRA_MouseDown(int index, int, int) {
         return false;
     }
     const LabTriple first{Lab[2], Lab[0], Lab[1]};
-    LabRA[1]->setFill(selectColor);
+    LabRA[1]->setFill(window_.selectColor);
     const int percent = DifferencePercent(first, LabSliderValues());
     LABEF[3]->setText(QString::fromStdString(PercentText(percent)));
     CST[26]->setText(ToQString(DifferenceRating(percent)));
-    services_.speech.speak(CST[26]->text().toStdString());
+    window_.services.speech.speak(CST[26]->text().toStdString());
     return false;
 }
 

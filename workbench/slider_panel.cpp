@@ -7,8 +7,9 @@
 #include <QLineEdit>
 
 #include "color/models.h"
-#include "window/main_window.h"
+#include "ui/controls.h"
 #include "workbench/marker_points.h"
+#include "workbench/workbench.h"
 #include "workbench/workbench_layout.h"
 
 namespace tintbook {
@@ -67,20 +68,20 @@ void SetSliders(const std::array<Slider*, N>& sliders, const SliderValues& value
 
 }  // namespace
 
-void MW::BuildSliderPanel() {
-    QWidget* page = PP->page(3);
+void Workbench::BuildSliderPanel(QWidget* page) {
     struct Group {
         std::array<Slider*, 3>& sliders;
         const std::array<SliderRow, 3>& rows;
         int model;
-        bool (MW::*pressed)(int, int, int);
-        void (MW::*changed)(int);
+        bool (Workbench::*pressed)(int, int, int);
+        void (Workbench::*changed)(int);
     };
     const Group groups[] = {
-        {RGBS, kRgbSliders, kRgbModel, &MW::RGBS_MouseDown, &MW::RGBS_ValueChanged},
-        {CMYS, kCmySliders, kCmyModel, &MW::CMYS_MouseDown, &MW::CMYS_ValueChanged},
-        {HSVS, kHsvSliders, kHsvModel, &MW::HSVS_MouseDown, &MW::HSVS_ValueChanged},
-        {LABS, kLabSliders, kGreyLabModel, &MW::LABS_MouseDown, &MW::LABS_ValueChanged},
+        {RGBS, kRgbSliders, kRgbModel, &Workbench::RGBS_MouseDown, &Workbench::RGBS_ValueChanged},
+        {CMYS, kCmySliders, kCmyModel, &Workbench::CMYS_MouseDown, &Workbench::CMYS_ValueChanged},
+        {HSVS, kHsvSliders, kHsvModel, &Workbench::HSVS_MouseDown, &Workbench::HSVS_ValueChanged},
+        {LABS, kLabSliders, kGreyLabModel, &Workbench::LABS_MouseDown,
+         &Workbench::LABS_ValueChanged},
     };
     for (const Group& g : groups) {
         for (int i = 0; i < 3; ++i) {
@@ -123,107 +124,110 @@ void MW::BuildSliderPanel() {
 
 // --- press handlers: make the model active and say the slider's word ---------------------
 
-void MW::TakeHold(int model, std::string_view word) {
+void Workbench::TakeHold(int model, std::string_view word) {
     SLChenged = model;
-    services_.speech.speak(std::string(word));
+    window_.services.speech.speak(std::string(word));
 }
 
-bool MW::RGBS_MouseDown(int index, int, int) {
+bool Workbench::RGBS_MouseDown(int index, int, int) {
     TakeHold(kRgbModel, kRgbSliders.at(std::size_t(index)).word);
     return false;
 }
 
-bool MW::CMYS_MouseDown(int index, int, int) {
+bool Workbench::CMYS_MouseDown(int index, int, int) {
     TakeHold(kCmyModel, kCmySliders.at(std::size_t(index)).word);
     return false;
 }
 
-bool MW::HSVS_MouseDown(int index, int, int) {
+bool Workbench::HSVS_MouseDown(int index, int, int) {
     TakeHold(kHsvModel, kHsvSliders.at(std::size_t(index)).word);
     return false;
 }
 
-bool MW::BKSL_MouseDown(int, int) {
+bool Workbench::BKSL_MouseDown(int, int) {
     TakeHold(kGreyLabModel, kGreySlider.word);
     return false;
 }
 
-bool MW::LABS_MouseDown(int index, int, int) {
+bool Workbench::LABS_MouseDown(int index, int, int) {
     TakeHold(kGreyLabModel, kLabSliders.at(std::size_t(index)).word);
     return false;
 }
 
 // --- value-changed handlers ----------------------------------------------------------------
 
-Color MW::RgbSliderColor() const {
+Color Workbench::RgbSliderColor() const {
     return RGB(RGBS[0]->value(), RGBS[1]->value(), RGBS[2]->value());
 }
 
-LabTriple MW::LabSliderValues() const {
+LabTriple Workbench::LabSliderValues() const {
     return {LABS[2]->value(), LABS[0]->value(), LABS[1]->value()};
 }
 
-void MW::SetRgbSliders(Color c) {
+void Workbench::SetRgbSliders(Color c) {
     SetSliders(RGBS, {Red(c), Green(c), Blue(c)});
 }
 
 // a, then b, then L, each from the RGB sliders as they stand.
-void MW::SetLabSlidersFromRgb() {
+void Workbench::SetLabSlidersFromRgb() {
     const LabTriple lab = LabFromColor(RgbSliderColor());
     LABS[0]->setValue(lab.a);
     LABS[1]->setValue(lab.b);
     LABS[2]->setValue(lab.L);
 }
 
-void MW::RGBS_ValueChanged(int index) {
+void Workbench::RGBS_ValueChanged(int index) {
     const int v = RGBS[std::size_t(index)]->value();
     RGBEF[std::size_t(index)]->setText(Text(DecimalText(v)));
     RGBEF[std::size_t(index) + 3]->setText(Text(HexByte(v)));
     if (SLChenged != kRgbModel)
         return;
-    selectColor = RgbSliderColor();
-    const MarkerPoint at = RgbMarkerPoint(Red(selectColor), Green(selectColor), Blue(selectColor));
+    window_.selectColor = RgbSliderColor();
+    const MarkerPoint at = RgbMarkerPoint(Red(window_.selectColor), Green(window_.selectColor),
+                                          Blue(window_.selectColor));
     MakePicture(at.x, at.y);
-    SetSliders(CMYS, CmySliderValues(selectColor));
-    SetSliders(HSVS, HsvSliderValues(selectColor));
-    BKSL->setValue(GreySliderValue(selectColor));
+    SetSliders(CMYS, CmySliderValues(window_.selectColor));
+    SetSliders(HSVS, HsvSliderValues(window_.selectColor));
+    BKSL->setValue(GreySliderValue(window_.selectColor));
     SetLabSlidersFromRgb();
 }
 
-void MW::CMYS_ValueChanged(int index) {
+void Workbench::CMYS_ValueChanged(int index) {
     const int v = CMYS[std::size_t(index)]->value();
     CMYEF[std::size_t(index)]->setText(Text(DecimalText(v)));
     CMYEF[std::size_t(index) + 3]->setText(Text(PercentText(TruncatedPercent(v))));
     if (SLChenged != kCmyModel)
         return;
     const SliderValues cmy{CMYS[0]->value(), CMYS[1]->value(), CMYS[2]->value()};
-    selectColor = ColorFromCmySliders(cmy);
+    window_.selectColor = ColorFromCmySliders(cmy);
     const MarkerPoint at = CmyMarkerPoint(cmy[0], cmy[1], cmy[2]);
     MakePicture(at.x, at.y);
-    SetRgbSliders(selectColor);
-    SetSliders(HSVS, HsvSliderValues(selectColor));
-    BKSL->setValue(GreySliderValue(selectColor));
+    SetRgbSliders(window_.selectColor);
+    SetSliders(HSVS, HsvSliderValues(window_.selectColor));
+    BKSL->setValue(GreySliderValue(window_.selectColor));
     SetLabSlidersFromRgb();
 }
 
-void MW::HSVS_ValueChanged(int) {
+void Workbench::HSVS_ValueChanged(int) {
     HSVEF[0]->setText(Text(DegreeText(HueDegrees(HSVS[0]->value()))));
     HSVEF[1]->setText(Text(PercentText(RoundedPercent(HSVS[1]->value()))));
     HSVEF[2]->setText(Text(PercentText(RoundedPercent(HSVS[2]->value()))));
     if (SLChenged != kHsvModel)
         return;
-    selectColor = ColorFromHsvSliders({HSVS[0]->value(), HSVS[1]->value(), HSVS[2]->value()});
-    const MarkerPoint at = HsvMarkerPoint(Red(selectColor), Green(selectColor), Blue(selectColor));
+    window_.selectColor =
+        ColorFromHsvSliders({HSVS[0]->value(), HSVS[1]->value(), HSVS[2]->value()});
+    const MarkerPoint at = HsvMarkerPoint(Red(window_.selectColor), Green(window_.selectColor),
+                                          Blue(window_.selectColor));
     MakePicture(at.x, at.y);
-    SetRgbSliders(selectColor);
-    SetSliders(CMYS, CmySliderValues(selectColor));
-    BKSL->setValue(GreySliderValue(selectColor));
+    SetRgbSliders(window_.selectColor);
+    SetSliders(CMYS, CmySliderValues(window_.selectColor));
+    BKSL->setValue(GreySliderValue(window_.selectColor));
     SetLabSlidersFromRgb();
 }
 
 // Grey and L*a*b* are one active model, so their branches run each other: the L*a*b* writes
 // here run the L*a*b* branch, which recomputes the colour and draws the picture.
-void MW::BKSL_ValueChanged() {
+void Workbench::BKSL_ValueChanged() {
     const auto level = [this] { return 255 - BKSL->value(); };
     const int k = level();
     BLEF[0]->setText(Text(DecimalText(k)));
@@ -231,7 +235,7 @@ void MW::BKSL_ValueChanged() {
     BLEF[2]->setText(Text(PercentText(RoundedPercent(k))));
     if (SLChenged != kGreyLabModel)
         return;
-    selectColor = GreyColor(level());
+    window_.selectColor = GreyColor(level());
     for (Slider* s : RGBS)
         s->setValue(level());
     for (Slider* s : CMYS)
@@ -244,15 +248,15 @@ void MW::BKSL_ValueChanged() {
     LABS[2]->setValue(level());
 }
 
-void MW::LABS_ValueChanged(int index) {
+void Workbench::LABS_ValueChanged(int index) {
     LABEF[std::size_t(index)]->setText(
         Text(DecimalText(LabShown(LABS[std::size_t(index)]->value()))));
     if (SLChenged != kGreyLabModel)
         return;
-    selectColor = ColorFromLab(LabSliderValues());
-    SetRgbSliders(selectColor);
-    SetSliders(CMYS, CmySliderValues(selectColor));
-    SetSliders(HSVS, HsvSliderValues(selectColor));
+    window_.selectColor = ColorFromLab(LabSliderValues());
+    SetRgbSliders(window_.selectColor);
+    SetSliders(CMYS, CmySliderValues(window_.selectColor));
+    SetSliders(HSVS, HsvSliderValues(window_.selectColor));
     BKSL->setValue(255 - LABS[2]->value());
     const LabTriple lab = LabSliderValues();
     const MarkerPoint at = LabMarkerPoint(lab.L, lab.a, lab.b);
@@ -261,7 +265,7 @@ void MW::LABS_ValueChanged(int index) {
 
 // A typed component moves its RGB slider; the slider's handler rewrites both fields of the
 // component. Typing leaves the active model as it is.
-void MW::RGBEF_TextChange(int index) {
+void Workbench::RGBEF_TextChange(int index) {
     QLineEdit* field = RGBEF[std::size_t(index)];
     const FieldBase base = index < 3 ? FieldBase::Decimal : FieldBase::Hex;
     const TypedComponent typed = ReadTypedComponent(field->text().toStdString(), base);
@@ -273,12 +277,12 @@ void MW::RGBEF_TextChange(int index) {
 
 // When the user is done with a field (Return, or the focus moves on), it shows the value its
 // slider took, whatever was typed: "12.7" becomes "12", "abc" becomes "0".
-void MW::RGBEF_EditingFinished(int index) {
+void Workbench::RGBEF_EditingFinished(int index) {
     const int v = RGBS[std::size_t(index % 3)]->value();
     RGBEF[std::size_t(index)]->setText(Text(index < 3 ? DecimalText(v) : HexByte(v)));
 }
 
-void MW::ChangeColorCV(Color c) {
+void Workbench::ChangeColorCV(Color c) {
     SLChenged = kRgbModel;
     RGBS[0]->setValue(Red(c));
     RGBS[1]->setValue(Green(c));

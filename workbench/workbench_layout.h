@@ -147,6 +147,9 @@ inline constexpr std::array<ScaleRow, 18> kScales{{
     {{387, 715, 255, 7}, 176},  // BScale1, below the L*a*b* group
 }};
 
+// The workbench's page of the tab panel.
+inline constexpr TabPage kWorkbenchPage{3, "RGB/CMY/HSV"};
+
 inline constexpr Rect kColorSpaceCanvas{52, 198, 310, 260};
 inline constexpr std::array<Rect, 2> kWorkbenchSwatches{{{672, 193, 50, 25}, {672, 217, 50, 25}}};
 inline constexpr std::array<Rect, 2> kComparisonSwatches{{{299, 629, 50, 25}, {299, 654, 50, 25}}};

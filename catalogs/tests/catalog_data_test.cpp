@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogs/catalog_layout.h"
+#include "catalogs/catalog_pages.h"
 #include "names/catalog_rows.h"
 
 namespace tintbook {

@@ -28,13 +28,13 @@ protected:
     static std::vector<Swatch*>& familyOf(MW& win, char name) {
         switch (name) {
             case 'C':
-                return win.CRA;
+                return win.catalogs().CRA;
             case 'E':
-                return win.ERA;
+                return win.catalogs().ERA;
             case 'J':
-                return win.JRA;
+                return win.catalogs().JRA;
             default:
-                return win.WRA;
+                return win.catalogs().WRA;
         }
     }
     static Swatch* swatchOf(MW& win, const std::string& click) {
@@ -73,22 +73,24 @@ TEST_F(Picking, APickShowsNameCodeAndColourOnTheChosenTargetAndSpeaks) {
     for (const Row& r : rows) {
         FakeWindow fresh;
         MW& win = fresh.window;
-        win.RB[std::size_t(r.target)]->setChecked(true);
-        const bool taken = r.family == 'C'   ? win.CRA_MouseDown(r.index, 0, 0)
-                           : r.family == 'E' ? win.ERA_MouseDown(r.index, 0, 0)
-                           : r.family == 'J' ? win.JRA_MouseDown(r.index, 0, 0)
-                                             : win.WRA_MouseDown(r.index, 0, 0);
+        win.catalogs().RB[std::size_t(r.target)]->setChecked(true);
+        const bool taken = r.family == 'C'   ? win.catalogs().CRA_MouseDown(r.index, 0, 0)
+                           : r.family == 'E' ? win.catalogs().ERA_MouseDown(r.index, 0, 0)
+                           : r.family == 'J' ? win.catalogs().JRA_MouseDown(r.index, 0, 0)
+                                             : win.catalogs().WRA_MouseDown(r.index, 0, 0);
         EXPECT_TRUE(taken) << r.name;
         const Color expected = ColorFromCode(r.code);
         EXPECT_EQ(win.selectColor, expected) << r.name;
-        EXPECT_EQ(win.EF[std::size_t(r.target)]->text(), QString::fromUtf8(r.shown)) << r.name;
-        EXPECT_EQ(win.HSt[std::size_t(r.target)]->text(), QString::fromUtf8(r.code)) << r.name;
-        EXPECT_EQ(win.MixRA->fill(), expected) << r.name;
+        EXPECT_EQ(win.catalogs().EF[std::size_t(r.target)]->text(), QString::fromUtf8(r.shown))
+            << r.name;
+        EXPECT_EQ(win.catalogs().HSt[std::size_t(r.target)]->text(), QString::fromUtf8(r.code))
+            << r.name;
+        EXPECT_EQ(win.palette().MixRA->fill(), expected) << r.name;
         EXPECT_EQ(fresh.speech.texts(), r.spoken) << r.name;
         for (int other = 0; other < 3; ++other) {
             if (other == r.target)
                 continue;
-            EXPECT_EQ(win.EF[std::size_t(other)]->text(),
+            EXPECT_EQ(win.catalogs().EF[std::size_t(other)]->text(),
                       QString::fromUtf8(other == 0 ? "ホワイト" : "ブラック"))
                 << r.name;
         }
@@ -96,24 +98,24 @@ TEST_F(Picking, APickShowsNameCodeAndColourOnTheChosenTargetAndSpeaks) {
 }
 
 TEST_F(Picking, TextTargetColoursTheThreeSampleTextsButNotTheMemoryCaption) {
-    w.RB[1]->setChecked(true);
-    w.CRA_MouseDown(39, 0, 0);
+    w.catalogs().RB[1]->setChecked(true);
+    w.catalogs().CRA_MouseDown(39, 0, 0);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(w.SST[i]->textColor(), RGB(0x2F, 0x4F, 0x4F));
-    EXPECT_EQ(w.SST[3]->textColor(), RGB(0, 0, 0));
+        EXPECT_EQ(w.catalogs().SST[i]->textColor(), RGB(0x2F, 0x4F, 0x4F));
+    EXPECT_EQ(w.catalogs().SST[3]->textColor(), RGB(0, 0, 0));
     EXPECT_EQ(w.backColor(), RGB(255, 255, 255));
-    EXPECT_EQ(w.Ln[0]->color(), RGB(0, 0, 0));
+    EXPECT_EQ(w.catalogs().Ln[0]->color(), RGB(0, 0, 0));
 }
 
 TEST_F(Picking, OneMarkIsSharedByAllPages) {
-    w.CRA_MouseDown(5, 0, 0);
-    EXPECT_TRUE(IsMarked(w.CRA[5]));
-    w.ERA_MouseDown(7, 0, 0);
-    EXPECT_FALSE(IsMarked(w.CRA[5]));
-    EXPECT_TRUE(IsMarked(w.ERA[7]));
-    w.WRA_MouseDown(40, 0, 0);
-    w.JRA_MouseDown(3, 0, 0);
-    EXPECT_TRUE(IsMarked(w.JRA[3]));
+    w.catalogs().CRA_MouseDown(5, 0, 0);
+    EXPECT_TRUE(IsMarked(w.catalogs().CRA[5]));
+    w.catalogs().ERA_MouseDown(7, 0, 0);
+    EXPECT_FALSE(IsMarked(w.catalogs().CRA[5]));
+    EXPECT_TRUE(IsMarked(w.catalogs().ERA[7]));
+    w.catalogs().WRA_MouseDown(40, 0, 0);
+    w.catalogs().JRA_MouseDown(3, 0, 0);
+    EXPECT_TRUE(IsMarked(w.catalogs().JRA[3]));
     EXPECT_EQ(markedCount(), 1);
     EXPECT_EQ(w.cIndex[0], 5);
     EXPECT_EQ(w.cIndex[1], 7);
@@ -162,33 +164,33 @@ TEST_F(Picking, OneSwatchStaysMarkedAfterPicksAndResets) {
 }
 
 TEST_F(Picking, TheSameSwatchTwiceEndsRaisedButIsAppliedAgain) {
-    w.CRA_MouseDown(12, 0, 0);
+    w.catalogs().CRA_MouseDown(12, 0, 0);
     w.setBackColor(RGB(1, 2, 3));
-    w.CRA_MouseDown(12, 0, 0);
-    EXPECT_FALSE(IsMarked(w.CRA[12]));
+    w.catalogs().CRA_MouseDown(12, 0, 0);
+    EXPECT_FALSE(IsMarked(w.catalogs().CRA[12]));
     EXPECT_EQ(w.backColor(), ColorFromCode("FFF5EE"));
     EXPECT_EQ(f.speech.texts().size(), 2u);
 }
 
 TEST_F(Picking, TheFirstPickOfBeigeAfterStartEndsRaised) {
     EXPECT_EQ(w.cIndex[0], 141);
-    w.CRA_MouseDown(141, 0, 0);
-    EXPECT_FALSE(IsMarked(w.CRA[141]));
+    w.catalogs().CRA_MouseDown(141, 0, 0);
+    EXPECT_FALSE(IsMarked(w.catalogs().CRA[141]));
     EXPECT_EQ(markedCount(), 0);
 }
 
 TEST_F(Picking, ShiftClickDragsTheColourAndChangesNothingElse) {
-    w.CRA_MouseDown(39, 0, 0);
+    w.catalogs().CRA_MouseDown(39, 0, 0);
     f.speech.spoken.clear();
     f.keyboard.held.shift = true;
-    EXPECT_FALSE(w.ERA_MouseDown(0, 0, 0));
-    EXPECT_FALSE(IsMarked(w.ERA[0]));
-    EXPECT_TRUE(IsMarked(w.CRA[39]));
+    EXPECT_FALSE(w.catalogs().ERA_MouseDown(0, 0, 0));
+    EXPECT_FALSE(IsMarked(w.catalogs().ERA[0]));
+    EXPECT_TRUE(IsMarked(w.catalogs().CRA[39]));
     EXPECT_EQ(w.selectColor, RGB(0x2F, 0x4F, 0x4F));
-    EXPECT_EQ(w.HSt[0]->text(), QStringLiteral("2F4F4F"));
+    EXPECT_EQ(w.catalogs().HSt[0]->text(), QStringLiteral("2F4F4F"));
     EXPECT_TRUE(f.speech.spoken.empty());
 
-    ASSERT_EQ(f.drag.sources, std::vector<QWidget*>{w.ERA[0]});
+    ASSERT_EQ(f.drag.sources, std::vector<QWidget*>{w.catalogs().ERA[0]});
     EXPECT_EQ(w.MixPicture.penColor, ColorFromCode("EE8EA0"));
     const QMimeData& payload = *f.drag.last;
     EXPECT_TRUE(payload.hasImage());
@@ -198,7 +200,7 @@ TEST_F(Picking, ShiftClickDragsTheColourAndChangesNothingElse) {
 
 TEST_F(Picking, ARealClickReachesTheHandler) {
     w.show();
-    QTest::mouseClick(w.CRA[96], Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(w.catalogs().CRA[96], Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(w.selectColor, RGB(0xFF, 0xA5, 0x00));
     EXPECT_EQ(f.speech.texts(), std::vector<std::string>{"Orange"});
 }
@@ -210,46 +212,47 @@ TEST_F(Picking, SampleTextsAndLinesChooseTheirTargetQuietly) {
         int target;
     };
     const Row rows[] = {
-        {"sample text", [](MW& m) { return m.SST_MouseDown(2, 0, 0); }, 1},
-        {"memory caption", [](MW& m) { return m.SST_MouseDown(3, 0, 0); }, 1},
-        {"sample line", [](MW& m) { return m.Ln_MouseDown(1, 0, 0); }, 2},
+        {"sample text", [](MW& m) { return m.catalogs().SST_MouseDown(2, 0, 0); }, 1},
+        {"memory caption", [](MW& m) { return m.catalogs().SST_MouseDown(3, 0, 0); }, 1},
+        {"sample line", [](MW& m) { return m.catalogs().Ln_MouseDown(1, 0, 0); }, 2},
     };
     for (const Row& r : rows) {
-        w.RB[0]->setChecked(true);
+        w.catalogs().RB[0]->setChecked(true);
         EXPECT_TRUE(r.press(w)) << r.name;
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(w.RB[i]->isChecked(), i == r.target) << r.name;
+            EXPECT_EQ(w.catalogs().RB[i]->isChecked(), i == r.target) << r.name;
     }
     EXPECT_TRUE(f.speech.spoken.empty());
 }
 
 TEST_F(Picking, ChoosingATargetButtonSpeaksItsWord) {
     w.show();
-    QTest::mouseClick(w.RB[2], Qt::LeftButton);
-    QTest::mouseClick(w.RB[1], Qt::LeftButton);
-    QTest::mouseClick(w.RB[0], Qt::LeftButton);
+    QTest::mouseClick(w.catalogs().RB[2], Qt::LeftButton);
+    QTest::mouseClick(w.catalogs().RB[1], Qt::LeftButton);
+    QTest::mouseClick(w.catalogs().RB[0], Qt::LeftButton);
     EXPECT_EQ(f.speech.texts(), (std::vector<std::string>{"Line", "Text", "BackGround"}));
-    EXPECT_TRUE(w.RB[0]->isChecked());
+    EXPECT_TRUE(w.catalogs().RB[0]->isChecked());
 }
 
 TEST_F(Picking, ThePickerStartsFromTheSelectionAndAppliesItsChoice) {
-    w.CRA_MouseDown(39, 0, 0);
+    w.catalogs().CRA_MouseDown(39, 0, 0);
     f.speech.spoken.clear();
 
-    w.BBPicker_Action();  // cancelled
+    w.catalogs().BBPicker_Action();  // cancelled
     EXPECT_EQ(f.picker.prompts, std::vector<QString>{QStringLiteral("カラーの選択")});
     EXPECT_EQ(f.picker.initials, std::vector<Color>{RGB(0x2F, 0x4F, 0x4F)});
-    EXPECT_TRUE(IsMarked(w.CRA[39]));
-    EXPECT_EQ(w.EF[0]->text(), QStringLiteral("濃石板灰色"));
+    EXPECT_TRUE(IsMarked(w.catalogs().CRA[39]));
+    EXPECT_EQ(w.catalogs().EF[0]->text(), QStringLiteral("濃石板灰色"));
 
     f.picker.answer = RGB(0x12, 0x34, 0x56);
-    w.BBPicker_Action();
+    w.catalogs().BBPicker_Action();
     EXPECT_EQ(w.selectColor, RGB(0x12, 0x34, 0x56));
-    EXPECT_EQ(w.EF[0]->text(), QStringLiteral("PikerSelectColor"));
-    EXPECT_EQ(w.HSt[0]->text(), QStringLiteral("123456"));
+    EXPECT_EQ(w.catalogs().EF[0]->text(), QStringLiteral("PikerSelectColor"));
+    EXPECT_EQ(w.catalogs().HSt[0]->text(), QStringLiteral("123456"));
     EXPECT_EQ(w.backColor(), RGB(0x12, 0x34, 0x56));
     EXPECT_EQ(markedCount(), 0);
-    EXPECT_EQ(w.MixRA->fill(), RGB(0x2F, 0x4F, 0x4F)) << "the picker does not fill the well";
+    EXPECT_EQ(w.palette().MixRA->fill(), RGB(0x2F, 0x4F, 0x4F))
+        << "the picker does not fill the well";
     EXPECT_TRUE(f.speech.spoken.empty());
 }
 
@@ -319,8 +322,8 @@ TEST(CatalogAgainstQtKeywords, StandardSixteenHaveTheirKeywordsColours) {
 }
 
 TEST_F(Picking, TheWebSafeGridIsBuiltFromItsHiddenTemplate) {
-    ASSERT_EQ(w.WRA.size(), 217u);
-    EXPECT_TRUE(w.WRA[0]->isHidden());
+    ASSERT_EQ(w.catalogs().WRA.size(), 217u);
+    EXPECT_TRUE(w.catalogs().WRA[0]->isHidden());
     struct Row {
         int index;
         const char* code;
@@ -331,7 +334,7 @@ TEST_F(Picking, TheWebSafeGridIsBuiltFromItsHiddenTemplate) {
         {37, "330000", 83, 668}, {216, "FFFFFF", 643, 708}, {100, "66CC99", 515, 678},
     };
     for (const Row& r : rows) {
-        Swatch* s = w.WRA[std::size_t(r.index)];
+        Swatch* s = w.catalogs().WRA[std::size_t(r.index)];
         EXPECT_EQ(CodeText(s->fill()), r.code) << r.index;
         EXPECT_EQ(s->mapTo(w.content, QPoint(0, 0)), QPoint(r.left, r.top)) << r.index;
         EXPECT_EQ(s->size(), QSize(16, 10)) << r.index;
@@ -342,13 +345,13 @@ TEST_F(Picking, TheWebSafeGridIsBuiltFromItsHiddenTemplate) {
 // The grid's rule: swatch n sits in row (n - 1) / 36 and column (n - 1) % 36; its red level is
 // the row, green the column / 6, blue the column % 6, each level a step of 0x33.
 TEST_F(Picking, EveryWebSafeSwatchFollowsTheGridRule) {
-    ASSERT_EQ(w.WRA.size(), 217u);
+    ASSERT_EQ(w.catalogs().WRA.size(), 217u);
     std::set<std::string> codes;
     for (int n = 1; n <= 216; ++n) {
         const int row = (n - 1) / 36;
         const int column = (n - 1) % 36;
         const Color expected = RGB(0x33 * row, 0x33 * (column / 6), 0x33 * (column % 6));
-        Swatch* s = w.WRA[std::size_t(n)];
+        Swatch* s = w.catalogs().WRA[std::size_t(n)];
         EXPECT_EQ(CodeText(s->fill()), CodeText(expected)) << "WRA " << n;
         EXPECT_EQ(s->geometry().size(), QSize(16, 10)) << "WRA " << n;
         EXPECT_EQ(s->mapTo(w.content, QPoint(0, 0)), QPoint(83 + 16 * column, 658 + 10 * row))
@@ -359,21 +362,22 @@ TEST_F(Picking, EveryWebSafeSwatchFollowsTheGridRule) {
 }
 
 TEST_F(Picking, SwatchesStandAtTheirRowPositionsWithTheirStartingEdges) {
-    for (std::size_t k = 0; k < w.CRA.size(); ++k) {
+    for (std::size_t k = 0; k < w.catalogs().CRA.size(); ++k) {
         const CatalogRow& row = kWebColorRows[k];
-        EXPECT_EQ(w.CRA[k]->geometry().size(), QSize(20, 11));
-        EXPECT_EQ(w.CRA[k]->mapTo(w.content, QPoint(0, 0)), QPoint(row.left, row.top)) << k;
+        EXPECT_EQ(w.catalogs().CRA[k]->geometry().size(), QSize(20, 11));
+        EXPECT_EQ(w.catalogs().CRA[k]->mapTo(w.content, QPoint(0, 0)), QPoint(row.left, row.top))
+            << k;
         const bool lighter = k == 21 || (k >= 33 && k <= 72);
-        EXPECT_EQ(w.CRA[k]->bottomRightColor(),
+        EXPECT_EQ(w.catalogs().CRA[k]->bottomRightColor(),
                   lighter ? RGB(0x88, 0x88, 0x88) : RGB(0x77, 0x77, 0x77))
             << k;
     }
-    EXPECT_EQ(w.ERA[137]->mapTo(w.content, QPoint(0, 0)), QPoint(643, 725));
-    EXPECT_EQ(w.JRA[147]->mapTo(w.content, QPoint(0, 0)), QPoint(180, 711));
+    EXPECT_EQ(w.catalogs().ERA[137]->mapTo(w.content, QPoint(0, 0)), QPoint(643, 725));
+    EXPECT_EQ(w.catalogs().JRA[147]->mapTo(w.content, QPoint(0, 0)), QPoint(180, 711));
 }
 
 TEST_F(Picking, PhonemeStoreHoldsOneFieldPerJapaneseSwatch) {
-    const QStringList fields = w.JColorNameST.split(QLatin1Char(','));
+    const QStringList fields = w.catalogs().JColorNameST.split(QLatin1Char(','));
     ASSERT_EQ(fields.size(), 159);
     EXPECT_EQ(fields.first(), QStringLiteral("tAOkIYIYlOW"));
     EXPECT_EQ(fields.last(), QStringLiteral("AAkAA"));
@@ -381,12 +385,14 @@ TEST_F(Picking, PhonemeStoreHoldsOneFieldPerJapaneseSwatch) {
 }
 
 TEST_F(Picking, LabelColumnsPutEachLineBesideItsSwatch) {
-    EXPECT_EQ(w.CST[1]->text().split(QLatin1Char('\r')).size(), 9);
-    EXPECT_EQ(w.CST[6]->text().split(QLatin1Char('\r'))[63 - 52],
+    EXPECT_EQ(w.catalogs().CST[1]->text().split(QLatin1Char('\r')).size(), 9);
+    EXPECT_EQ(w.catalogs().CST[6]->text().split(QLatin1Char('\r'))[63 - 52],
               QStringLiteral("LightSlateBlue*"));
-    EXPECT_EQ(w.CST[7]->text().split(QLatin1Char('\r'))[63 - 52], QStringLiteral("8470ff"));
-    EXPECT_EQ(w.JST[1]->text().split(QLatin1Char('\r')).first(), QStringLiteral("ときいろ"));
-    EXPECT_EQ(w.EST[7]->text().split(QLatin1Char('\r')).last(), QStringLiteral("Black"));
+    EXPECT_EQ(w.catalogs().CST[7]->text().split(QLatin1Char('\r'))[63 - 52],
+              QStringLiteral("8470ff"));
+    EXPECT_EQ(w.catalogs().JST[1]->text().split(QLatin1Char('\r')).first(),
+              QStringLiteral("ときいろ"));
+    EXPECT_EQ(w.catalogs().EST[7]->text().split(QLatin1Char('\r')).last(), QStringLiteral("Black"));
 }
 
 }  // namespace

@@ -76,9 +76,9 @@ struct Session {
     }
     // The user's own colour through the picker button, on a target.
     void pickWithPicker(Color c, int target = 0) {
-        w.RB[std::size_t(target)]->setChecked(true);
+        w.catalogs().RB[std::size_t(target)]->setChecked(true);
         f.picker.answer = c;
-        click(w.BBPicker);
+        click(w.catalogs().BBPicker);
     }
     // Typed keys for ASCII; Japanese arrives committed by the input method, as an IME sends it.
     void type(const char* text) {
@@ -97,7 +97,8 @@ struct Session {
     }
     int markedCount() {
         int n = 0;
-        for (const auto* family : {&w.CRA, &w.ERA, &w.JRA, &w.WRA}) {
+        for (const auto* family :
+             {&w.catalogs().CRA, &w.catalogs().ERA, &w.catalogs().JRA, &w.catalogs().WRA}) {
             for (Swatch* s : *family)
                 n += IsMarked(s);
         }
@@ -201,37 +202,37 @@ TEST(InfoWindowRows, FollowsEveryWayTheColourChanges) {
         Color expected;
     };
     const Path paths[] = {
-        {"swatch pick", [](Session& t) { t.click(t.w.CRA[39]); }, kSlate},
+        {"swatch pick", [](Session& t) { t.click(t.w.catalogs().CRA[39]); }, kSlate},
         {"slider step",
          [](Session& t) {
              t.w.PP->setCurrentPage(3);
-             t.click(t.w.CRA[39]);  // the sliders at 47, 79, 79
-             t.w.RGBS[0]->setFocus();
-             QTest::keyClick(t.w.RGBS[0], Qt::Key_Right);
+             t.click(t.w.catalogs().CRA[39]);  // the sliders at 47, 79, 79
+             t.w.workbench().RGBS[0]->setFocus();
+             QTest::keyClick(t.w.workbench().RGBS[0], Qt::Key_Right);
              Settle();
          },
          RGB(48, 79, 79)},
         {"memory recall",
          [](Session& t) {
              t.pickWithPicker(RGB(0x12, 0x34, 0x56));
-             t.click(t.w.MRA[3], {.command = true});
+             t.click(t.w.palette().MRA[3], {.command = true});
              t.pickWithPicker(RGB(0, 0, 0));
-             t.click(t.w.MRA[3]);
+             t.click(t.w.palette().MRA[3]);
          },
          RGB(0x12, 0x34, 0x56)},
         {"well click",
          [](Session& t) {
-             t.click(t.w.CRA[39]);  // fills the well
+             t.click(t.w.catalogs().CRA[39]);  // fills the well
              t.pickWithPicker(RGB(0, 0, 0));
-             t.click(t.w.MixRA);
+             t.click(t.w.palette().MixRA);
          },
          kSlate},
         {"workbench swatch",
          [](Session& t) {
              t.w.PP->setCurrentPage(3);
-             t.click(t.w.CRA[39]);  // fills the workbench swatches
+             t.click(t.w.catalogs().CRA[39]);  // fills the workbench swatches
              t.pickWithPicker(RGB(0, 0, 0));
-             t.click(t.w.RGBRA[1]);
+             t.click(t.w.workbench().RGBRA[1]);
          },
          kSlate},
         {"picker", [](Session& t) { t.pickWithPicker(RGB(0xAB, 0xCD, 0xEF)); },
@@ -277,10 +278,10 @@ TEST_F(InfoWindow, FollowsAPreviewColourWrittenWithoutAPick) {
     };
     const Step steps[] = {
         {"background", [](MW& m) { m.setBackColor(RGB(0, 0, 0)); }, "1.00:1", "1.00:1"},
-        {"sample text", [](MW& m) { m.SST[0]->setTextColor(RGB(255, 255, 255)); }, "21.00:1",
-         "1.00:1"},
-        {"sample line", [](MW& m) { m.Ln[0]->setColor(RGB(0x76, 0x76, 0x76)); }, "21.00:1",
-         "4.62:1"},
+        {"sample text", [](MW& m) { m.catalogs().SST[0]->setTextColor(RGB(255, 255, 255)); },
+         "21.00:1", "1.00:1"},
+        {"sample line", [](MW& m) { m.catalogs().Ln[0]->setColor(RGB(0x76, 0x76, 0x76)); },
+         "21.00:1", "4.62:1"},
     };
     open();
     for (const Step& step : steps) {
@@ -294,7 +295,7 @@ TEST_F(InfoWindow, FollowsAPreviewColourWrittenWithoutAPick) {
 TEST_F(InfoWindow, OnePickIsOneUpdateHoweverManyControlsItMoves) {
     open();
     QSignalSpy updates(&w.colorsChanged, &ChangeNotice::changed);
-    click(w.CRA[39]);  // five slider models, the preview, the well
+    click(w.catalogs().CRA[39]);  // five slider models, the preview, the well
     EXPECT_EQ(updates.count(), 1);
     Settle();
     EXPECT_EQ(updates.count(), 1);
@@ -302,7 +303,7 @@ TEST_F(InfoWindow, OnePickIsOneUpdateHoweverManyControlsItMoves) {
 
 TEST_F(InfoWindow, CopyButtonsPutEachFormOnTheClipboardAndSaySo) {
     open();
-    click(w.CRA[39]);
+    click(w.catalogs().CRA[39]);
     const char* forms[] = {"#2f4f4f",
                            "#2F4F4F",
                            "rgb(47 79 79)",
@@ -328,28 +329,28 @@ TEST(InfoWindowRows, ANearestEntryPicksAsItsSwatchWould) {
         const char* name;
         Color color;  // picked first, so that the entry is among the nearest
         std::size_t catalog, place;
-        std::vector<Swatch*> MW::*family;
+        std::vector<Swatch*> Catalogs::*family;
         int index;
         const char* shown;
         std::vector<std::string> spoken;
     };
     const Row rows[] = {
-        {"web name", kSlate, 0, 0, &MW::CRA, 39, "濃石板灰色", {"Dark Slate Gray"}},
+        {"web name", kSlate, 0, 0, &Catalogs::CRA, 39, "濃石板灰色", {"Dark Slate Gray"}},
         {"standard 16 after page 1's NavyBlue",
          RGB(0, 0, 0x80),
          0,
          1,
-         &MW::ERA,
+         &Catalogs::ERA,
          134,
          "ネイビイ",
          {"Navy"}},
-        {"web-safe cell", RGB(0x33, 0x66, 0x99), 0, 0, &MW::WRA, 52, "WebColor", {}},
-        {"JIS English", RGB(0xEA, 0x91, 0x98), 1, 0, &MW::ERA, 9, "ピンク", {"Pink"}},
+        {"web-safe cell", RGB(0x33, 0x66, 0x99), 0, 0, &Catalogs::WRA, 52, "WebColor", {}},
+        {"JIS English", RGB(0xEA, 0x91, 0x98), 1, 0, &Catalogs::ERA, 9, "ピンク", {"Pink"}},
         {"JIS Japanese",
          RGB(0xFB, 0xDA, 0xDE),
          2,
          0,
-         &MW::JRA,
+         &Catalogs::JRA,
          2,
          "桜色",
          {"[[inpt PHON]]~sAAkUWlAAIYlOW"}},
@@ -360,12 +361,12 @@ TEST(InfoWindowRows, ANearestEntryPicksAsItsSwatchWould) {
         t.pickWithPicker(r.color, 1);
         t.f.speech.spoken.clear();
         t.click(t.panel->nearest[r.catalog][r.place]);
-        Swatch* swatch = (t.w.*r.family)[std::size_t(r.index)];
+        Swatch* swatch = (t.w.catalogs().*r.family)[std::size_t(r.index)];
         EXPECT_TRUE(IsMarked(swatch)) << r.name;
         EXPECT_EQ(t.markedCount(), 1) << r.name;
         EXPECT_EQ(t.w.selectColor, swatch->fill()) << r.name;
-        EXPECT_EQ(t.w.EF[1]->text(), QString::fromUtf8(r.shown)) << r.name;
-        EXPECT_EQ(t.w.MixRA->fill(), swatch->fill()) << r.name;
+        EXPECT_EQ(t.w.catalogs().EF[1]->text(), QString::fromUtf8(r.shown)) << r.name;
+        EXPECT_EQ(t.w.palette().MixRA->fill(), swatch->fill()) << r.name;
         EXPECT_EQ(t.f.speech.texts(), r.spoken) << r.name;
     }
 }
@@ -445,8 +446,8 @@ TEST_F(InfoWindow, TheSuggestionTurnsTheTextToTheNearestCatalogColourThatPasses)
     pickWithPicker(RGB(0x50, 0x60, 0x60), 2);  // target lines, text still black
     ASSERT_TRUE(panel->suggestion->isEnabled());
     click(panel->suggestion);
-    EXPECT_TRUE(w.RB[1]->isChecked()) << "the text is the target now";
-    const Color text = w.SST[0]->textColor();
+    EXPECT_TRUE(w.catalogs().RB[1]->isChecked()) << "the text is the target now";
+    const Color text = w.catalogs().SST[0]->textColor();
     EXPECT_GE(ContrastRatio(text, w.backColor()), 4.5);
     EXPECT_EQ(markedCount(), 1);
     EXPECT_EQ(panel->textVerdicts[0]->text(), QStringLiteral("合格"));
@@ -481,12 +482,12 @@ TEST(InfoWindowRows, SearchPicksTheBestMatchOnEnter) {
     for (const Row& r : rows) {
         Session t;
         t.open();
-        t.w.RB[1]->setChecked(true);
+        t.w.catalogs().RB[1]->setChecked(true);
         t.type(r.typed);
         QTest::keyClick(t.panel->search, Qt::Key_Return);
         Settle();
         EXPECT_EQ(t.w.selectColor, r.picked) << r.typed;
-        EXPECT_EQ(t.w.EF[1]->text(), QString::fromUtf8(r.shown)) << r.typed;
+        EXPECT_EQ(t.w.catalogs().EF[1]->text(), QString::fromUtf8(r.shown)) << r.typed;
         EXPECT_EQ(t.f.speech.texts(), r.spoken) << r.typed;
         EXPECT_EQ(t.markedCount(), r.marked) << r.typed;
         EXPECT_EQ(t.shownCode(), ToQString(CodeText(r.picked))) << r.typed;
@@ -499,7 +500,7 @@ TEST_F(InfoWindow, SearchListsCandidatesAndAClickPicksOne) {
     ASSERT_TRUE(panel->candidates[1]->isVisible());
     EXPECT_TRUE(panel->candidates[1]->text().startsWith(QStringLiteral("SlateBlue")));
     click(panel->candidates[1]);
-    EXPECT_TRUE(IsMarked(w.CRA[84]));
+    EXPECT_TRUE(IsMarked(w.catalogs().CRA[84]));
     EXPECT_EQ(w.selectColor, RGB(0x6A, 0x5A, 0xCD));
 }
 

@@ -46,20 +46,20 @@ protected:
         w.show();
         QApplication::setActiveWindow(&w);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        for (std::size_t k = 0; k < w.MRA.size(); ++k)
-            w.MRA[k]->setFill(Distinct(int(k)));
+        for (std::size_t k = 0; k < w.palette().MRA.size(); ++k)
+            w.palette().MRA[k]->setFill(Distinct(int(k)));
     }
 
     static Color Distinct(int k) { return RGB(10 + k, 200 - 7 * k, (k * 53) % 256); }
 
     std::vector<Color> slotColors() const {
         std::vector<Color> out;
-        for (const Swatch* s : w.MRA)
+        for (const Swatch* s : w.palette().MRA)
             out.push_back(s->fill());
         return out;
     }
     void paintSlotsWhite() {
-        for (Swatch* s : w.MRA)
+        for (Swatch* s : w.palette().MRA)
             s->setFill(RGB(255, 255, 255));
     }
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
@@ -90,10 +90,10 @@ TEST_F(PaletteFiles, FileMenuHoldsTheItemsBeforeQuit) {
     const QList<QAction*> items = w.menuBar()->actions().constFirst()->menu()->actions();
     ASSERT_EQ(items.size(), 6);
     const std::vector<std::pair<QAction*, const char*>> expected{
-        {w.FileOpenPalette, "メモリーカラーを読み込む…"},
-        {w.FileSavePalette[0], "GIMP パレットに書き出す…"},
-        {w.FileSavePalette[1], "CSS に書き出す…"},
-        {w.FileSavePalette[2], "JSON に書き出す…"},
+        {w.palette().FileOpenPalette, "メモリーカラーを読み込む…"},
+        {w.palette().FileSavePalette[0], "GIMP パレットに書き出す…"},
+        {w.palette().FileSavePalette[1], "CSS に書き出す…"},
+        {w.palette().FileSavePalette[2], "JSON に書き出す…"},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(items[qsizetype(i)], expected[i].first) << i;
@@ -117,9 +117,9 @@ TEST_F(PaletteFiles, GimpPaletteWrittenWithCtrlSReadsBackWithCtrlO) {
 }
 
 TEST_F(PaletteFiles, GimpPaletteNamesEachColourInEnglishAndJapanese) {
-    w.MRA[0]->setFill(ColorFromCode("2F4F4F"));  // a web colour
-    w.MRA[1]->setFill(ColorFromCode("24433E"));  // 鉄色
-    w.MRA[2]->setFill(ColorFromCode("FFFFFF"));  // a web colour near JIS 白
+    w.palette().MRA[0]->setFill(ColorFromCode("2F4F4F"));  // a web colour
+    w.palette().MRA[1]->setFill(ColorFromCode("24433E"));  // 鉄色
+    w.palette().MRA[2]->setFill(ColorFromCode("FFFFFF"));  // a web colour near JIS 白
     f.dialogs.paths.push_back(path("named.gpl"));
     pressKeys(Qt::Key_S);
     const QStringList lines = QString::fromUtf8(FileBytes(path("named.gpl"))).split('\n');
@@ -145,7 +145,7 @@ TEST_F(PaletteFiles, SavingOverALongerFileLeavesNothingOfIt) {
 
 TEST_F(PaletteFiles, CssFromTheMenuHoldsOnePropertyASlot) {
     f.dialogs.paths.push_back(path("memory.css"));
-    chooseFromFileMenu(w.FileSavePalette[1]);
+    chooseFromFileMenu(w.palette().FileSavePalette[1]);
     const QString css = QString::fromUtf8(FileBytes(path("memory.css")));
     const QRegularExpression property(QStringLiteral("--memory-color-(\\d+): #([0-9A-F]{6});"));
     std::vector<Color> written;
@@ -159,7 +159,7 @@ TEST_F(PaletteFiles, CssFromTheMenuHoldsOnePropertyASlot) {
 
 TEST_F(PaletteFiles, JsonFromTheMenuParsesAsTwentyColours) {
     f.dialogs.paths.push_back(path("memory.json"));
-    chooseFromFileMenu(w.FileSavePalette[2]);
+    chooseFromFileMenu(w.palette().FileSavePalette[2]);
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(FileBytes(path("memory.json")), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();

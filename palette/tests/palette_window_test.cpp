@@ -57,7 +57,7 @@ protected:
     }
     // Shift-click on a page-1 swatch: the drag the fake keeps until a test drops it.
     const QMimeData& dragFromWebSwatch(std::string_view code) {
-        click(w.CRA[std::size_t(WebIndex(code))], {.shift = true});
+        click(w.catalogs().CRA[std::size_t(WebIndex(code))], {.shift = true});
         return *f.drag.last;
     }
     // Whether the control takes the drag when it enters.
@@ -77,14 +77,14 @@ protected:
 
 TEST_F(Palette, SlotsStandInARowAlongTheBottomEdge) {
     for (std::size_t k : {0u, 1u, 19u}) {
-        EXPECT_EQ(w.MRA[k]->geometry(), QRect(304 + 22 * int(k), 761, 21, 16)) << k;
-        EXPECT_EQ(w.MRA[k]->fill(), kWhite) << k;
-        EXPECT_EQ(w.MRA[k]->topLeftColor(), RGB(0xEE, 0xEE, 0xEE)) << k;
-        EXPECT_EQ(w.MRA[k]->bottomRightColor(), RGB(0x77, 0x77, 0x77)) << k;
+        EXPECT_EQ(w.palette().MRA[k]->geometry(), QRect(304 + 22 * int(k), 761, 21, 16)) << k;
+        EXPECT_EQ(w.palette().MRA[k]->fill(), kWhite) << k;
+        EXPECT_EQ(w.palette().MRA[k]->topLeftColor(), RGB(0xEE, 0xEE, 0xEE)) << k;
+        EXPECT_EQ(w.palette().MRA[k]->bottomRightColor(), RGB(0x77, 0x77, 0x77)) << k;
     }
-    EXPECT_EQ(w.ST[11]->text(), QStringLiteral("+ Command"));
-    EXPECT_EQ(w.MixRA->geometry(), QRect(100, 755, 50, 28));
-    EXPECT_TRUE(IsMarked(w.MixRA)) << "the well rests sunken";
+    EXPECT_EQ(w.palette().ST[11]->text(), QStringLiteral("+ Command"));
+    EXPECT_EQ(w.palette().MixRA->geometry(), QRect(100, 755, 50, 28));
+    EXPECT_TRUE(IsMarked(w.palette().MixRA)) << "the well rests sunken";
 }
 
 TEST_F(Palette, TheKeysHeldDecideWhatAClickOnASlotDoes) {
@@ -122,17 +122,17 @@ TEST_F(Palette, TheKeysHeldDecideWhatAClickOnASlotDoes) {
         FakeWindow fresh;
         MW& win = fresh.window;
         win.show();
-        win.RB[1]->setChecked(true);
-        win.MRA[7]->setFill(kStored);
+        win.catalogs().RB[1]->setChecked(true);
+        win.palette().MRA[7]->setFill(kStored);
         win.selectColor = kSelected;
         fresh.keyboard.held = r.keys;
-        QTest::mouseClick(win.MRA[7], Qt::LeftButton, QtKeys(r.keys), QPoint(5, 5));
+        QTest::mouseClick(win.palette().MRA[7], Qt::LeftButton, QtKeys(r.keys), QPoint(5, 5));
 
-        EXPECT_EQ(win.MRA[7]->fill(), r.slotAfter) << r.name;
+        EXPECT_EQ(win.palette().MRA[7]->fill(), r.slotAfter) << r.name;
         EXPECT_EQ(win.selectColor, r.selectedAfter) << r.name;
         EXPECT_EQ(fresh.drag.sources.size(), r.drags) << r.name;
-        EXPECT_EQ(win.EF[1]->text(), QString::fromUtf8(r.textName)) << r.name;
-        EXPECT_EQ(IsMarked(win.MRA[7]), r.marked) << r.name;
+        EXPECT_EQ(win.catalogs().EF[1]->text(), QString::fromUtf8(r.textName)) << r.name;
+        EXPECT_EQ(IsMarked(win.palette().MRA[7]), r.marked) << r.name;
         EXPECT_EQ(win.cIndex[4], r.marked ? 7 : 0) << r.name;
         EXPECT_TRUE(fresh.speech.spoken.empty()) << r.name;
         EXPECT_TRUE(fresh.sound.played.empty()) << r.name;
@@ -140,90 +140,91 @@ TEST_F(Palette, TheKeysHeldDecideWhatAClickOnASlotDoes) {
 }
 
 TEST_F(Palette, CtrlClickChangesNothingButTheSlot) {
-    click(w.CRA[39]);
-    const Color well = w.MixRA->fill();
+    click(w.catalogs().CRA[39]);
+    const Color well = w.palette().MixRA->fill();
     w.selectColor = RGB(0x12, 0x34, 0x56);
-    click(w.MRA[3], {.command = true});
-    EXPECT_EQ(w.MRA[3]->fill(), RGB(0x12, 0x34, 0x56));
-    EXPECT_EQ(w.MRA[3]->bottomRightColor(), RGB(0x77, 0x77, 0x77)) << "borders untouched";
-    EXPECT_TRUE(IsMarked(w.CRA[39]));
+    click(w.palette().MRA[3], {.command = true});
+    EXPECT_EQ(w.palette().MRA[3]->fill(), RGB(0x12, 0x34, 0x56));
+    EXPECT_EQ(w.palette().MRA[3]->bottomRightColor(), RGB(0x77, 0x77, 0x77)) << "borders untouched";
+    EXPECT_TRUE(IsMarked(w.catalogs().CRA[39]));
     EXPECT_EQ(w.backColor(), kSlate);
-    EXPECT_EQ(w.EF[0]->text(), QStringLiteral("濃石板灰色"));
-    EXPECT_EQ(w.MixRA->fill(), well);
+    EXPECT_EQ(w.catalogs().EF[0]->text(), QStringLiteral("濃石板灰色"));
+    EXPECT_EQ(w.palette().MixRA->fill(), well);
 }
 
 TEST_F(Palette, ARecallAppliesTheSlotToTheChosenTargetAndTheWell) {
-    w.MRA[4]->setFill(RGB(0x80, 0x00, 0x40));
-    w.SST[0]->setTextColor(RGB(1, 2, 3));
-    click(w.SST[0]);  // the Text target
-    click(w.MRA[4]);
+    w.palette().MRA[4]->setFill(RGB(0x80, 0x00, 0x40));
+    w.catalogs().SST[0]->setTextColor(RGB(1, 2, 3));
+    click(w.catalogs().SST[0]);  // the Text target
+    click(w.palette().MRA[4]);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(w.SST[i]->textColor(), RGB(0x80, 0x00, 0x40)) << i;
-    EXPECT_EQ(w.SST[3]->textColor(), RGB(0, 0, 0)) << "the caption keeps its colour";
-    EXPECT_EQ(w.EF[1]->text(), QStringLiteral("MemoryColor 5"));
-    EXPECT_EQ(w.HSt[1]->text(), QStringLiteral("800040"));
-    EXPECT_EQ(w.MixRA->fill(), RGB(0x80, 0x00, 0x40));
+        EXPECT_EQ(w.catalogs().SST[i]->textColor(), RGB(0x80, 0x00, 0x40)) << i;
+    EXPECT_EQ(w.catalogs().SST[3]->textColor(), RGB(0, 0, 0)) << "the caption keeps its colour";
+    EXPECT_EQ(w.catalogs().EF[1]->text(), QStringLiteral("MemoryColor 5"));
+    EXPECT_EQ(w.catalogs().HSt[1]->text(), QStringLiteral("800040"));
+    EXPECT_EQ(w.palette().MixRA->fill(), RGB(0x80, 0x00, 0x40));
     EXPECT_EQ(w.backColor(), kWhite);
-    EXPECT_EQ(w.RGBS[0]->value(), 0x80) << "the workbench shows the recalled colour";
-    EXPECT_EQ(w.RGBS[2]->value(), 0x40);
-    EXPECT_EQ(w.RGBRA[0]->fill(), RGB(0x80, 0x00, 0x40));
+    EXPECT_EQ(w.workbench().RGBS[0]->value(), 0x80) << "the workbench shows the recalled colour";
+    EXPECT_EQ(w.workbench().RGBS[2]->value(), 0x40);
+    EXPECT_EQ(w.workbench().RGBRA[0]->fill(), RGB(0x80, 0x00, 0x40));
 
-    w.RB[2]->setChecked(true);
-    click(w.MRA[19]);
-    EXPECT_EQ(w.EF[2]->text(), QStringLiteral("MemoryColor 20"));
-    EXPECT_EQ(w.Ln[0]->color(), kWhite);
+    w.catalogs().RB[2]->setChecked(true);
+    click(w.palette().MRA[19]);
+    EXPECT_EQ(w.catalogs().EF[2]->text(), QStringLiteral("MemoryColor 20"));
+    EXPECT_EQ(w.catalogs().Ln[0]->color(), kWhite);
 }
 
 TEST_F(Palette, OneMarkAmongSwatchesAndSlots) {
-    click(w.CRA[39]);
-    click(w.MRA[4]);
-    EXPECT_TRUE(IsMarked(w.MRA[4]));
-    EXPECT_FALSE(IsMarked(w.CRA[39])) << "a recall raises the catalog mark";
+    click(w.catalogs().CRA[39]);
+    click(w.palette().MRA[4]);
+    EXPECT_TRUE(IsMarked(w.palette().MRA[4]));
+    EXPECT_FALSE(IsMarked(w.catalogs().CRA[39])) << "a recall raises the catalog mark";
 
-    click(w.MRA[4]);
-    EXPECT_FALSE(IsMarked(w.MRA[4])) << "the same slot twice ends raised";
-    EXPECT_EQ(w.EF[0]->text(), QStringLiteral("MemoryColor 5")) << "and is applied again";
+    click(w.palette().MRA[4]);
+    EXPECT_FALSE(IsMarked(w.palette().MRA[4])) << "the same slot twice ends raised";
+    EXPECT_EQ(w.catalogs().EF[0]->text(), QStringLiteral("MemoryColor 5"))
+        << "and is applied again";
 
-    click(w.MRA[4]);
-    click(w.MRA[6]);
-    EXPECT_FALSE(IsMarked(w.MRA[4]));
-    EXPECT_TRUE(IsMarked(w.MRA[6]));
+    click(w.palette().MRA[4]);
+    click(w.palette().MRA[6]);
+    EXPECT_FALSE(IsMarked(w.palette().MRA[4]));
+    EXPECT_TRUE(IsMarked(w.palette().MRA[6]));
 
-    click(w.CRA[40]);
-    EXPECT_FALSE(IsMarked(w.MRA[6])) << "a catalog pick raises the marked slot";
-    EXPECT_TRUE(IsMarked(w.CRA[40]));
+    click(w.catalogs().CRA[40]);
+    EXPECT_FALSE(IsMarked(w.palette().MRA[6])) << "a catalog pick raises the marked slot";
+    EXPECT_TRUE(IsMarked(w.catalogs().CRA[40]));
 
-    w.RGBRA_MouseDown(0, 0, 0);  // page 4 is not shown
-    click(w.MRA[8]);
-    EXPECT_FALSE(IsMarked(w.RGBRA[0])) << "a recall raises the workbench mark";
-    EXPECT_TRUE(IsMarked(w.MRA[8]));
+    w.workbench().RGBRA_MouseDown(0, 0, 0);  // page 4 is not shown
+    click(w.palette().MRA[8]);
+    EXPECT_FALSE(IsMarked(w.workbench().RGBRA[0])) << "a recall raises the workbench mark";
+    EXPECT_TRUE(IsMarked(w.palette().MRA[8]));
 }
 
 TEST_F(Palette, TheWellShowsRaisedWhilePressedAndPicksItsColour) {
-    click(w.CRA[39]);
-    click(w.MRA[2]);
-    w.MixRA->setFill(RGB(0x00, 0xFF, 0xFF));
-    w.RB[2]->setChecked(true);
+    click(w.catalogs().CRA[39]);
+    click(w.palette().MRA[2]);
+    w.palette().MixRA->setFill(RGB(0x00, 0xFF, 0xFF));
+    w.catalogs().RB[2]->setChecked(true);
     f.speech.spoken.clear();
 
     f.keyboard.held = {.shift = true};  // Shift means nothing on the well
-    QTest::mousePress(w.MixRA, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
-    EXPECT_EQ(w.MixRA->topLeftColor(), RGB(0xEE, 0xEE, 0xEE));
-    EXPECT_EQ(w.MixRA->bottomRightColor(), RGB(0x88, 0x88, 0x88));
+    QTest::mousePress(w.palette().MixRA, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+    EXPECT_EQ(w.palette().MixRA->topLeftColor(), RGB(0xEE, 0xEE, 0xEE));
+    EXPECT_EQ(w.palette().MixRA->bottomRightColor(), RGB(0x88, 0x88, 0x88));
     EXPECT_EQ(w.selectColor, RGB(0x00, 0xFF, 0xFF));
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(w.Ln[i]->color(), RGB(0x00, 0xFF, 0xFF)) << i;
-    EXPECT_EQ(w.EF[2]->text(), QStringLiteral("MixedColor"));
-    EXPECT_EQ(w.HSt[2]->text(), QStringLiteral("00FFFF"));
-    EXPECT_EQ(w.RGBS[1]->value(), 0xFF) << "the workbench shows the well's colour";
-    EXPECT_EQ(w.RGBRA[1]->fill(), RGB(0x00, 0xFF, 0xFF));
-    EXPECT_FALSE(IsMarked(w.MRA[2])) << "the marks are released";
-    EXPECT_FALSE(IsMarked(w.CRA[39]));
+        EXPECT_EQ(w.catalogs().Ln[i]->color(), RGB(0x00, 0xFF, 0xFF)) << i;
+    EXPECT_EQ(w.catalogs().EF[2]->text(), QStringLiteral("MixedColor"));
+    EXPECT_EQ(w.catalogs().HSt[2]->text(), QStringLiteral("00FFFF"));
+    EXPECT_EQ(w.workbench().RGBS[1]->value(), 0xFF) << "the workbench shows the well's colour";
+    EXPECT_EQ(w.workbench().RGBRA[1]->fill(), RGB(0x00, 0xFF, 0xFF));
+    EXPECT_FALSE(IsMarked(w.palette().MRA[2])) << "the marks are released";
+    EXPECT_FALSE(IsMarked(w.catalogs().CRA[39]));
     EXPECT_EQ(w.cIndex[4], 2) << "but not forgotten";
     EXPECT_TRUE(f.drag.sources.empty()) << "the well never drags";
 
-    QTest::mouseRelease(w.MixRA, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
-    EXPECT_TRUE(IsMarked(w.MixRA));
+    QTest::mouseRelease(w.palette().MixRA, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+    EXPECT_TRUE(IsMarked(w.palette().MixRA));
     EXPECT_TRUE(f.speech.spoken.empty());
     EXPECT_TRUE(f.sound.played.empty());
 }
@@ -241,32 +242,32 @@ TEST_F(Palette, TheColourDragShowsItsColourAndOffersItToOtherPrograms) {
 }
 
 TEST_F(Palette, ADragFromASlotToAnotherCopiesTheColour) {
-    w.MRA[0]->setFill(RGB(0x11, 0x22, 0x33));
-    click(w.MRA[0], {.shift = true});
-    ASSERT_EQ(f.drag.sources, std::vector<QWidget*>{w.MRA[0]});
-    EXPECT_TRUE(offer(w.MRA[19], *f.drag.last));
-    drop(w.MRA[19], *f.drag.last);
-    EXPECT_EQ(w.MRA[19]->fill(), RGB(0x11, 0x22, 0x33));
-    EXPECT_EQ(w.MRA[0]->fill(), RGB(0x11, 0x22, 0x33));
+    w.palette().MRA[0]->setFill(RGB(0x11, 0x22, 0x33));
+    click(w.palette().MRA[0], {.shift = true});
+    ASSERT_EQ(f.drag.sources, std::vector<QWidget*>{w.palette().MRA[0]});
+    EXPECT_TRUE(offer(w.palette().MRA[19], *f.drag.last));
+    drop(w.palette().MRA[19], *f.drag.last);
+    EXPECT_EQ(w.palette().MRA[19]->fill(), RGB(0x11, 0x22, 0x33));
+    EXPECT_EQ(w.palette().MRA[0]->fill(), RGB(0x11, 0x22, 0x33));
     EXPECT_EQ(f.sound.played, drips(1));
 }
 
 TEST_F(Palette, ADropStoresOrMixesAndChangesNothingElse) {
-    click(w.CRA[WebIndex("0000FF")]);  // the well and the selection are blue
-    drop(w.MRA[5], dragFromWebSwatch("A0522D"));
-    EXPECT_EQ(w.MRA[5]->fill(), RGB(0xA0, 0x52, 0x2D));
-    EXPECT_EQ(w.MRA[5]->bottomRightColor(), RGB(0x77, 0x77, 0x77));
+    click(w.catalogs().CRA[WebIndex("0000FF")]);  // the well and the selection are blue
+    drop(w.palette().MRA[5], dragFromWebSwatch("A0522D"));
+    EXPECT_EQ(w.palette().MRA[5]->fill(), RGB(0xA0, 0x52, 0x2D));
+    EXPECT_EQ(w.palette().MRA[5]->bottomRightColor(), RGB(0x77, 0x77, 0x77));
 
-    drop(w.MixRA, dragFromWebSwatch("00FF00"));
-    EXPECT_EQ(w.MixRA->fill(), RGB(0x00, 0xFF, 0xFF)) << "blue and green mix to cyan";
-    drop(w.MixRA, dragFromWebSwatch("000000"));
-    EXPECT_EQ(w.MixRA->fill(), RGB(0x00, 0x7F, 0x7F)) << "black darkens";
+    drop(w.palette().MixRA, dragFromWebSwatch("00FF00"));
+    EXPECT_EQ(w.palette().MixRA->fill(), RGB(0x00, 0xFF, 0xFF)) << "blue and green mix to cyan";
+    drop(w.palette().MixRA, dragFromWebSwatch("000000"));
+    EXPECT_EQ(w.palette().MixRA->fill(), RGB(0x00, 0x7F, 0x7F)) << "black darkens";
 
     EXPECT_EQ(w.selectColor, RGB(0x00, 0x00, 0xFF));
     EXPECT_EQ(w.backColor(), RGB(0x00, 0x00, 0xFF));
-    EXPECT_EQ(w.EF[0]->text(), QStringLiteral("青色"));
+    EXPECT_EQ(w.catalogs().EF[0]->text(), QStringLiteral("青色"));
     EXPECT_EQ(w.cIndex[4], 0);
-    EXPECT_TRUE(IsMarked(w.MixRA));
+    EXPECT_TRUE(IsMarked(w.palette().MixRA));
     EXPECT_EQ(f.sound.played, drips(3));
 }
 
@@ -322,55 +323,56 @@ TEST_F(Palette, DropsFromOtherProgramsBringTheirOwnColour) {
         MW& win = fresh.window;
         win.show();
         fresh.keyboard.held = {.shift = true};
-        QTest::mouseClick(win.CRA[39], Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+        QTest::mouseClick(win.catalogs().CRA[39], Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
         QMimeData external;
         r.offer(external);
 
-        EXPECT_EQ(offer(win.MixRA, external), r.stored.has_value()) << r.name;
-        drop(win.MRA[2], external);
-        EXPECT_EQ(win.MRA[2]->fill(), r.stored.value_or(kWhite)) << r.name;
+        EXPECT_EQ(offer(win.palette().MixRA, external), r.stored.has_value()) << r.name;
+        drop(win.palette().MRA[2], external);
+        EXPECT_EQ(win.palette().MRA[2]->fill(), r.stored.value_or(kWhite)) << r.name;
         if (r.stored) {
             EXPECT_EQ(fresh.sound.played, drips(1)) << r.name;
             continue;
         }
         EXPECT_TRUE(fresh.sound.played.empty()) << r.name << ": a refused drag never lands";
         // Should the desktop deliver such a drop all the same, it stores nothing and drips.
-        win.MRA_DropObject(2, external);
-        EXPECT_EQ(win.MRA[2]->fill(), kWhite) << r.name;
+        win.palette().MRA_DropObject(2, external);
+        EXPECT_EQ(win.palette().MRA[2]->fill(), kWhite) << r.name;
         EXPECT_EQ(fresh.sound.played, drips(1)) << r.name;
     }
 }
 
 TEST_F(Palette, AColourFromAnotherProgramMixesIntoTheWell) {
-    click(w.CRA[WebIndex("0000FF")]);
+    click(w.catalogs().CRA[WebIndex("0000FF")]);
     QMimeData external;
     external.setText("#00ff00");
-    drop(w.MixRA, external);
-    EXPECT_EQ(w.MixRA->fill(), RGB(0x00, 0xFF, 0xFF));
+    drop(w.palette().MixRA, external);
+    EXPECT_EQ(w.palette().MixRA->fill(), RGB(0x00, 0xFF, 0xFF));
 
     QMimeData useless;
     useless.setHtml("<i>x</i>");
-    EXPECT_FALSE(offer(w.MixRA, useless));
-    w.MixRA_DropObject(useless);  // delivered all the same
-    EXPECT_EQ(w.MixRA->fill(), RGB(0x00, 0xFF, 0xFF)) << "nothing to mix";
+    EXPECT_FALSE(offer(w.palette().MixRA, useless));
+    w.palette().MixRA_DropObject(useless);  // delivered all the same
+    EXPECT_EQ(w.palette().MixRA->fill(), RGB(0x00, 0xFF, 0xFF)) << "nothing to mix";
     EXPECT_EQ(f.sound.played, drips(2));
 }
 
 TEST_F(Palette, OnlyTheSlotsAndTheWellTakeDrops) {
-    for (Swatch* slot : w.MRA)
+    for (Swatch* slot : w.palette().MRA)
         EXPECT_TRUE(slot->acceptDrops());
-    EXPECT_TRUE(w.MixRA->acceptDrops());
-    for (Swatch* s : {w.CRA[39], w.ERA[0], w.JRA[0], w.WRA[1]}) {
+    EXPECT_TRUE(w.palette().MixRA->acceptDrops());
+    for (Swatch* s :
+         {w.catalogs().CRA[39], w.catalogs().ERA[0], w.catalogs().JRA[0], w.catalogs().WRA[1]}) {
         EXPECT_FALSE(s->acceptDrops());
         EXPECT_FALSE(offer(s, dragFromWebSwatch("2F4F4F")));
     }
 }
 
 TEST_F(Palette, TheResetButtonWhitensTheWellAndRaisesTheMarkedSlot) {
-    click(w.MRA[9]);
+    click(w.palette().MRA[9]);
     click(w.BCV[0]);
-    EXPECT_FALSE(IsMarked(w.MRA[9]));
-    EXPECT_EQ(w.MixRA->fill(), kWhite);
+    EXPECT_FALSE(IsMarked(w.palette().MRA[9]));
+    EXPECT_EQ(w.palette().MixRA->fill(), kWhite);
 }
 
 }  // namespace

@@ -163,8 +163,8 @@ struct LoadRow {
 
 void ExpectUsable(const MW& w) {
     EXPECT_NE(w.backColor(), kBlack);
-    EXPECT_GE(w.TM0->mode() + w.TM1->mode(), 1) << "a timer runs";
-    for (Swatch* slot : w.MRA)
+    EXPECT_GE(w.cornerView().TM0->mode() + w.cornerView().TM1->mode(), 1) << "a timer runs";
+    for (Swatch* slot : w.palette().MRA)
         EXPECT_NE(slot->fill(), kBlack);
 }
 
@@ -174,34 +174,35 @@ TEST(PreferencesLoad, EdgeCasesOfTheFile) {
          ColorAt(kMemory + 6 * 7, kBlack,
                  ColorAt(kMemory + 6 * 6, kDarkSlateGray, Fixture("fresh_start.pref"))),
          [](const MW& w) {
-             EXPECT_EQ(w.MRA[7]->fill(), kWhite);
-             EXPECT_EQ(w.MRA[6]->fill(), kDarkSlateGray);
+             EXPECT_EQ(w.palette().MRA[7]->fill(), kWhite);
+             EXPECT_EQ(w.palette().MRA[6]->fill(), kDarkSlateGray);
          }},
         {"a black background gives a white window but a black selection",
          FreshStartWith({{kBackground, 0}, {kBackground + 2, 0}, {kBackground + 4, 0}}),
          [](const MW& w) {
              EXPECT_EQ(w.backColor(), kWhite);
              EXPECT_EQ(w.selectColor, kBlack);
-             EXPECT_EQ(w.MixRA->fill(), kBlack);
-             EXPECT_EQ(w.RGBRA[0]->fill(), kBlack) << "the workbench shows the selection";
-             EXPECT_EQ(w.RGBS[0]->value(), 0);
+             EXPECT_EQ(w.palette().MixRA->fill(), kBlack);
+             EXPECT_EQ(w.workbench().RGBRA[0]->fill(), kBlack)
+                 << "the workbench shows the selection";
+             EXPECT_EQ(w.workbench().RGBS[0]->value(), 0);
          }},
         {"both timers stopped: the stars turn",
          FreshStartWith({{kStarTimer, 0}, {kCyclingTimer, 0}}),
          [](const MW& w) {
-             EXPECT_EQ(w.TM0->mode(), 2);
-             EXPECT_EQ(w.TM1->mode(), 0);
+             EXPECT_EQ(w.cornerView().TM0->mode(), 2);
+             EXPECT_EQ(w.cornerView().TM1->mode(), 0);
          }},
         {"stars stopped, cycling running", FreshStartWith({{kStarTimer, 0}, {kCyclingTimer, 2}}),
          [](const MW& w) {
-             EXPECT_EQ(w.TM0->mode(), 0);
-             EXPECT_EQ(w.TM1->mode(), 2);
+             EXPECT_EQ(w.cornerView().TM0->mode(), 0);
+             EXPECT_EQ(w.cornerView().TM1->mode(), 2);
          }},
         {"timer modes outside 0..2 leave the start's",
          FreshStartWith({{kStarTimer, 3}, {kCyclingTimer, -1}}),
          [](const MW& w) {
-             EXPECT_EQ(w.TM0->mode(), 2);
-             EXPECT_EQ(w.TM1->mode(), 0);
+             EXPECT_EQ(w.cornerView().TM0->mode(), 2);
+             EXPECT_EQ(w.cornerView().TM1->mode(), 0);
          }},
         {"saved on page 4", FreshStartWith({{kPage, 3}}),
          [](const MW& w) {
@@ -215,8 +216,9 @@ TEST(PreferencesLoad, EdgeCasesOfTheFile) {
          ColorAt(kTextColor, RGB(0xFF, 0x14, 0x93), Fixture("fresh_start.pref")),
          [](const MW& w) {
              for (int i = 0; i < 3; ++i)
-                 EXPECT_EQ(w.SST[i]->textColor(), RGB(0xFF, 0x14, 0x93)) << i;
-             EXPECT_EQ(w.SST[3]->textColor(), kBlack) << "the memory label keeps its colour";
+                 EXPECT_EQ(w.catalogs().SST[i]->textColor(), RGB(0xFF, 0x14, 0x93)) << i;
+             EXPECT_EQ(w.catalogs().SST[3]->textColor(), kBlack)
+                 << "the memory label keeps its colour";
          }},
         {"a position on the screen is taken as read", FreshStartWith({{kLeft, 40}, {kTop, 30}}),
          [](const MW& w) { EXPECT_EQ(w.pos(), QPoint(40, 30)); }},
@@ -228,26 +230,26 @@ TEST(PreferencesLoad, EdgeCasesOfTheFile) {
              EXPECT_TRUE(PrimaryArea().contains(w.pos())) << "saved on a screen now gone";
              EXPECT_EQ(w.backColor(), kDarkSlateGray);
              EXPECT_EQ(w.selectColor, kDarkSlateGray);
-             EXPECT_EQ(w.MixRA->fill(), kDarkSlateGray);
-             EXPECT_EQ(w.EF[0]->text(), QStringLiteral("濃石板灰色"));
-             EXPECT_EQ(w.EF[1]->text(), QStringLiteral("MemoryColor 12"));
-             EXPECT_EQ(w.EF[2]->text(), QStringLiteral("鴇色"));
-             EXPECT_EQ(w.HSt[0]->text(), QStringLiteral("2F4F4F"));
-             EXPECT_EQ(w.HSt[1]->text(), QStringLiteral("FF1493"));
-             EXPECT_EQ(w.HSt[2]->text(), QStringLiteral("FA9CB8"));
-             EXPECT_EQ(w.Ln[1]->color(), RGB(0xFA, 0x9C, 0xB8));
-             EXPECT_EQ(w.MRA[0]->fill(), RGB(0xFA, 0x9C, 0xB8));
-             EXPECT_EQ(w.MRA[7]->fill(), kWhite);
-             EXPECT_EQ(w.MRA[11]->fill(), RGB(0xFF, 0x14, 0x93));
+             EXPECT_EQ(w.palette().MixRA->fill(), kDarkSlateGray);
+             EXPECT_EQ(w.catalogs().EF[0]->text(), QStringLiteral("濃石板灰色"));
+             EXPECT_EQ(w.catalogs().EF[1]->text(), QStringLiteral("MemoryColor 12"));
+             EXPECT_EQ(w.catalogs().EF[2]->text(), QStringLiteral("鴇色"));
+             EXPECT_EQ(w.catalogs().HSt[0]->text(), QStringLiteral("2F4F4F"));
+             EXPECT_EQ(w.catalogs().HSt[1]->text(), QStringLiteral("FF1493"));
+             EXPECT_EQ(w.catalogs().HSt[2]->text(), QStringLiteral("FA9CB8"));
+             EXPECT_EQ(w.catalogs().Ln[1]->color(), RGB(0xFA, 0x9C, 0xB8));
+             EXPECT_EQ(w.palette().MRA[0]->fill(), RGB(0xFA, 0x9C, 0xB8));
+             EXPECT_EQ(w.palette().MRA[7]->fill(), kWhite);
+             EXPECT_EQ(w.palette().MRA[11]->fill(), RGB(0xFF, 0x14, 0x93));
              EXPECT_EQ(w.PP->currentPage(), 3);
          }},
         {"a file cut inside the first name", Fixture("cut_off.pref"),
          [](const MW& w) {
              ExpectUsable(w);
              EXPECT_EQ(w.backColor(), kDarkSlateGray) << "the colours lie before the cut";
-             EXPECT_EQ(w.EF[0]->text(), QStringLiteral("濃石?"));
-             EXPECT_EQ(w.HSt[2]->text(), QString());
-             EXPECT_EQ(w.TM0->mode(), 2);
+             EXPECT_EQ(w.catalogs().EF[0]->text(), QStringLiteral("濃石?"));
+             EXPECT_EQ(w.catalogs().HSt[2]->text(), QString());
+             EXPECT_EQ(w.cornerView().TM0->mode(), 2);
              EXPECT_EQ(w.PP->currentPage(), 0);
          }},
         {"an empty file", QByteArray(),
@@ -255,17 +257,17 @@ TEST(PreferencesLoad, EdgeCasesOfTheFile) {
              ExpectUsable(w);
              EXPECT_EQ(w.backColor(), kWhite);
              EXPECT_EQ(w.selectColor, kBlack);
-             EXPECT_EQ(w.EF[0]->text(), QString());
+             EXPECT_EQ(w.catalogs().EF[0]->text(), QString());
          }},
         {"hostile values", Fixture("hostile.pref"),
          [](const MW& w) {
              ExpectUsable(w);
              EXPECT_TRUE(PrimaryArea().contains(w.pos()));
              EXPECT_EQ(w.backColor(), RGB(255, 0, 255)) << "components clamped";
-             EXPECT_EQ(w.EF[0]->text(), QStringLiteral("?A"));
-             EXPECT_EQ(w.MRA[0]->fill(), RGB(255, 0, 0));
-             EXPECT_EQ(w.TM0->mode(), 2);
-             EXPECT_EQ(w.TM1->mode(), 0);
+             EXPECT_EQ(w.catalogs().EF[0]->text(), QStringLiteral("?A"));
+             EXPECT_EQ(w.palette().MRA[0]->fill(), RGB(255, 0, 0));
+             EXPECT_EQ(w.cornerView().TM0->mode(), 2);
+             EXPECT_EQ(w.cornerView().TM1->mode(), 0);
              EXPECT_EQ(w.PP->currentPage(), 0);
          }},
     };
@@ -279,10 +281,11 @@ TEST(PreferencesLoad, EdgeCasesOfTheFile) {
 TEST(PreferencesLoad, NoFileIsAFirstStart) {
     FakeWindow f;
     EXPECT_EQ(f.window.backColor(), kWhite);
-    EXPECT_EQ(f.window.MixRA->fill(), kFreshWell) << "the well keeps the colour it was made with";
-    EXPECT_EQ(f.window.TM0->mode(), 2);
-    EXPECT_EQ(f.window.TM1->mode(), 0);
-    EXPECT_EQ(f.window.EF[0]->text(), QStringLiteral("ホワイト"));
+    EXPECT_EQ(f.window.palette().MixRA->fill(), kFreshWell)
+        << "the well keeps the colour it was made with";
+    EXPECT_EQ(f.window.cornerView().TM0->mode(), 2);
+    EXPECT_EQ(f.window.cornerView().TM1->mode(), 0);
+    EXPECT_EQ(f.window.catalogs().EF[0]->text(), QStringLiteral("ホワイト"));
 }
 
 // --- a save, then a start on the saved file ----------------------------------------------
@@ -296,20 +299,20 @@ TEST(PreferencesRoundTrip, TheNextStartComesBackAsTheWindowWasLeft) {
     w.move(PrimaryArea().topLeft() + QPoint(37, 21));
     auto storeIn = [&](int slot) {
         first.keyboard.held.command = true;
-        Click(w.MRA[slot]);
+        Click(w.palette().MRA[slot]);
         first.keyboard.held.command = false;
     };
-    Click(w.RB[1]);
-    Click(w.CRA[39]);
-    Click(w.RB[2]);
-    Click(w.CRA[8]);
+    Click(w.catalogs().RB[1]);
+    Click(w.catalogs().CRA[39]);
+    Click(w.catalogs().RB[2]);
+    Click(w.catalogs().CRA[8]);
     storeIn(4);  // black
     ShowPage(w, 2);
-    Click(w.JRA[5]);
+    Click(w.catalogs().JRA[5]);
     storeIn(3);
     ShowPage(w, 0);
-    Click(w.RB[0]);
-    Click(w.CRA[100]);
+    Click(w.catalogs().RB[0]);
+    Click(w.catalogs().CRA[100]);
     Click(w.BCV[1]);  // the colour cycling instead of the stars
     ShowPage(w, 1);
     const QPoint position = w.pos();
@@ -320,23 +323,23 @@ TEST(PreferencesRoundTrip, TheNextStartComesBackAsTheWindowWasLeft) {
     EXPECT_EQ(v.pos(), position);
     EXPECT_EQ(v.backColor(), kCoral);
     EXPECT_EQ(v.selectColor, kCoral);
-    EXPECT_EQ(v.MixRA->fill(), kCoral);
-    EXPECT_EQ(v.RGBRA[0]->fill(), kCoral);
+    EXPECT_EQ(v.palette().MixRA->fill(), kCoral);
+    EXPECT_EQ(v.workbench().RGBRA[0]->fill(), kCoral);
     const char* names[] = {"サンゴ黄赤色", "濃石板灰色", "珊瑚色"};
     const char* codes[] = {"FF7F50", "2F4F4F", "FF7F8F"};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(v.EF[i]->text(), QString::fromUtf8(names[i])) << i;
-        EXPECT_EQ(v.HSt[i]->text(), QString::fromUtf8(codes[i])) << i;
-        EXPECT_EQ(v.SST[i]->textColor(), kDarkSlateGray) << i;
-        EXPECT_EQ(v.Ln[i]->color(), kSango) << i;
+        EXPECT_EQ(v.catalogs().EF[i]->text(), QString::fromUtf8(names[i])) << i;
+        EXPECT_EQ(v.catalogs().HSt[i]->text(), QString::fromUtf8(codes[i])) << i;
+        EXPECT_EQ(v.catalogs().SST[i]->textColor(), kDarkSlateGray) << i;
+        EXPECT_EQ(v.catalogs().Ln[i]->color(), kSango) << i;
     }
-    EXPECT_EQ(v.TM0->mode(), 0);
-    EXPECT_EQ(v.TM1->mode(), 2);
-    EXPECT_EQ(v.MRA[3]->fill(), kSango);
-    EXPECT_EQ(w.MRA[4]->fill(), kBlack);
-    EXPECT_EQ(v.MRA[4]->fill(), kWhite) << "a black memory colour comes back white";
+    EXPECT_EQ(v.cornerView().TM0->mode(), 0);
+    EXPECT_EQ(v.cornerView().TM1->mode(), 2);
+    EXPECT_EQ(v.palette().MRA[3]->fill(), kSango);
+    EXPECT_EQ(w.palette().MRA[4]->fill(), kBlack);
+    EXPECT_EQ(v.palette().MRA[4]->fill(), kWhite) << "a black memory colour comes back white";
     for (int k : {0, 5, 19})
-        EXPECT_EQ(v.MRA[k]->fill(), kWhite) << k;
+        EXPECT_EQ(v.palette().MRA[k]->fill(), kWhite) << k;
     EXPECT_EQ(v.PP->currentPage(), 1);
 }
 

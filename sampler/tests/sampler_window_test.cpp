@@ -31,10 +31,12 @@ protected:
     void pointAt(Color c, QPoint where = QPoint(900, 500)) {
         f.screen.cursor = where;
         f.screen.pixel = c;
-        w.TM2_Action();
+        w.sampler().TM2_Action();
     }
     void holdAlt(bool held) { f.keyboard.held.option = held; }
-    QString fields() const { return w.CEF[0]->text() + w.CEF[1]->text() + w.CEF[2]->text(); }
+    QString fields() const {
+        return w.sampler().CEF[0]->text() + w.sampler().CEF[1]->text() + w.sampler().CEF[2]->text();
+    }
 };
 
 TEST_F(Sampler, ControlsStandWhereTheLayoutPutsThem) {
@@ -44,21 +46,23 @@ TEST_F(Sampler, ControlsStandWhereTheLayoutPutsThem) {
         QRect rect;
     };
     const Row rows[] = {
-        {"MouseRA", w.MouseRA, {102, 123, 26, 20}}, {"CEF(0)", w.CEF[0], {131, 123, 30, 20}},
-        {"CEF(1)", w.CEF[1], {163, 123, 30, 20}},   {"CEF(2)", w.CEF[2], {195, 123, 30, 20}},
-        {"ST(10)", w.ST[10], {153, 147, 82, 12}},
+        {"MouseRA", w.sampler().MouseRA, {102, 123, 26, 20}},
+        {"CEF(0)", w.sampler().CEF[0], {131, 123, 30, 20}},
+        {"CEF(1)", w.sampler().CEF[1], {163, 123, 30, 20}},
+        {"CEF(2)", w.sampler().CEF[2], {195, 123, 30, 20}},
+        {"ST(10)", w.sampler().ST[10], {153, 147, 82, 12}},
     };
     for (const Row& r : rows)
         EXPECT_EQ(WindowRect(w, r.control), r.rect) << r.name;
 
-    EXPECT_EQ(w.MouseRA->fill(), RGB(0xFF, 0xFF, 0xFF));
-    EXPECT_EQ(w.MouseRA->topLeftColor(), RGB(0x77, 0x77, 0x77));
-    EXPECT_EQ(w.MouseRA->bottomRightColor(), RGB(0xEE, 0xEE, 0xEE));
-    EXPECT_EQ(w.ST[10]->text(), QStringLiteral("+ OptionKey"));
-    EXPECT_EQ(w.ST[10]->font().family(), QFont::substitute(QStringLiteral("Osaka−等幅")));
-    EXPECT_EQ(w.ST[10]->font().pixelSize(), 12);
-    EXPECT_EQ(w.ST[10]->textColor(), RGB(0, 0, 0));
-    for (QLineEdit* field : w.CEF) {
+    EXPECT_EQ(w.sampler().MouseRA->fill(), RGB(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(w.sampler().MouseRA->topLeftColor(), RGB(0x77, 0x77, 0x77));
+    EXPECT_EQ(w.sampler().MouseRA->bottomRightColor(), RGB(0xEE, 0xEE, 0xEE));
+    EXPECT_EQ(w.sampler().ST[10]->text(), QStringLiteral("+ OptionKey"));
+    EXPECT_EQ(w.sampler().ST[10]->font().family(), QFont::substitute(QStringLiteral("Osaka−等幅")));
+    EXPECT_EQ(w.sampler().ST[10]->font().pixelSize(), 12);
+    EXPECT_EQ(w.sampler().ST[10]->textColor(), RGB(0, 0, 0));
+    for (QLineEdit* field : w.sampler().CEF) {
         EXPECT_EQ(field->text(), QStringLiteral("FF"));
         EXPECT_TRUE(field->isReadOnly());
         EXPECT_TRUE(field->hasFrame());
@@ -69,14 +73,14 @@ TEST_F(Sampler, ControlsStandWhereTheLayoutPutsThem) {
         EXPECT_EQ(field->palette().color(QPalette::Text), QColor(0x00, 0xFF, 0xFF));
         EXPECT_EQ(field->palette().color(QPalette::Base), QColor(0x00, 0x00, 0x00));
     }
-    EXPECT_EQ(w.TM2->mode(), 2);
-    EXPECT_EQ(w.TM2->period(), 50);
+    EXPECT_EQ(w.sampler().TM2->mode(), 2);
+    EXPECT_EQ(w.sampler().TM2->period(), 50);
 }
 
 TEST_F(Sampler, TheTimerSamplesOnItsOwn) {
     f.screen.pixel = RGB(0x12, 0x34, 0x56);
     EXPECT_TRUE(QTest::qWaitFor([&] { return fields() == QStringLiteral("123456"); }, 1000));
-    EXPECT_EQ(w.MouseRA->fill(), RGB(0x12, 0x34, 0x56));
+    EXPECT_EQ(w.sampler().MouseRA->fill(), RGB(0x12, 0x34, 0x56));
 }
 
 TEST_F(Sampler, ATickShowsTheColourUnderThePointer) {
@@ -95,22 +99,22 @@ TEST_F(Sampler, ATickShowsTheColourUnderThePointer) {
     for (const Row& r : rows) {
         pointAt(r.pixel);
         EXPECT_EQ(fields(), QString::fromLatin1(r.shown)) << r.name;
-        EXPECT_EQ(w.MouseRA->fill(), r.pixel) << r.name;
-        EXPECT_EQ(w.SystemColor, r.pixel) << r.name;
+        EXPECT_EQ(w.sampler().MouseRA->fill(), r.pixel) << r.name;
+        EXPECT_EQ(w.sampler().SystemColor, r.pixel) << r.name;
     }
 }
 
 TEST_F(Sampler, WithoutAltNothingIsTaken) {
-    QTest::mouseClick(w.CRA[39], Qt::LeftButton);
+    QTest::mouseClick(w.catalogs().CRA[39], Qt::LeftButton);
     const Color picked = w.selectColor;
-    const QString name = w.EF[0]->text();
+    const QString name = w.catalogs().EF[0]->text();
     const Color background = w.backColor();
     pointAt(RGB(0xAB, 0xCD, 0xEF));
     EXPECT_EQ(w.selectColor, picked);
-    EXPECT_EQ(w.EF[0]->text(), name);
+    EXPECT_EQ(w.catalogs().EF[0]->text(), name);
     EXPECT_EQ(w.backColor(), background);
-    EXPECT_EQ(w.MixRA->fill(), picked);
-    EXPECT_TRUE(IsMarked(w.CRA[39]));
+    EXPECT_EQ(w.palette().MixRA->fill(), picked);
+    EXPECT_TRUE(IsMarked(w.catalogs().CRA[39]));
 }
 
 // What the preview target shows: its name field, its code label and the colour it carries.
@@ -121,28 +125,28 @@ struct Target {
 };
 const Target kTargets[] = {
     {"BackGround", 0, [](const MW& m) { return m.backColor(); }},
-    {"Text", 1, [](const MW& m) { return m.SST[0]->textColor(); }},
-    {"Line", 2, [](const MW& m) { return m.Ln[0]->color(); }},
+    {"Text", 1, [](const MW& m) { return m.catalogs().SST[0]->textColor(); }},
+    {"Line", 2, [](const MW& m) { return m.catalogs().Ln[0]->color(); }},
 };
 
 TEST_F(Sampler, WithAltHeldTheColourIsTakenForTheChosenTarget) {
     const Color sampled = RGB(0x0A, 0x7F, 0x3C);
     for (const Target& t : kTargets) {
-        QTest::mouseClick(w.RB[t.index], Qt::LeftButton);
-        QTest::mouseClick(w.CRA[12], Qt::LeftButton);  // a named pick before
+        QTest::mouseClick(w.catalogs().RB[t.index], Qt::LeftButton);
+        QTest::mouseClick(w.catalogs().CRA[12], Qt::LeftButton);  // a named pick before
         holdAlt(true);
         pointAt(sampled);
         EXPECT_EQ(w.selectColor, sampled) << t.name;
-        EXPECT_EQ(w.EF[t.index]->text(), QStringLiteral("??????")) << t.name;
-        EXPECT_EQ(w.HSt[t.index]->text(), fields()) << t.name;
-        EXPECT_EQ(w.HSt[t.index]->text(), QStringLiteral("0A7F3C")) << t.name;
+        EXPECT_EQ(w.catalogs().EF[t.index]->text(), QStringLiteral("??????")) << t.name;
+        EXPECT_EQ(w.catalogs().HSt[t.index]->text(), fields()) << t.name;
+        EXPECT_EQ(w.catalogs().HSt[t.index]->text(), QStringLiteral("0A7F3C")) << t.name;
         EXPECT_EQ(t.colour(w), sampled) << t.name;
-        EXPECT_EQ(w.RGBRA[0]->fill(), sampled) << t.name;
-        EXPECT_EQ(w.RGBRA[1]->fill(), sampled) << t.name;
-        EXPECT_EQ(w.MixRA->fill(), sampled) << t.name;
-        EXPECT_EQ(w.RGBS[0]->value(), 0x0A) << t.name;
-        EXPECT_EQ(w.RGBS[1]->value(), 0x7F) << t.name;
-        EXPECT_EQ(w.RGBS[2]->value(), 0x3C) << t.name;
+        EXPECT_EQ(w.workbench().RGBRA[0]->fill(), sampled) << t.name;
+        EXPECT_EQ(w.workbench().RGBRA[1]->fill(), sampled) << t.name;
+        EXPECT_EQ(w.palette().MixRA->fill(), sampled) << t.name;
+        EXPECT_EQ(w.workbench().RGBS[0]->value(), 0x0A) << t.name;
+        EXPECT_EQ(w.workbench().RGBS[1]->value(), 0x7F) << t.name;
+        EXPECT_EQ(w.workbench().RGBS[2]->value(), 0x3C) << t.name;
         holdAlt(false);
         pointAt(RGB(1, 2, 3));  // moving on after release leaves the selection as it was
     }
@@ -162,40 +166,42 @@ TEST_F(Sampler, ReleasingAltKeepsTheLastColourAndCopyGivesItsCode) {
 }
 
 TEST_F(Sampler, AltReleasesTheCatalogMarksOnlyAndKeepsTheirIndexes) {
-    QTest::mouseClick(w.MRA[3], Qt::LeftButton);  // a memory colour recalled
-    ASSERT_TRUE(IsMarked(w.MRA[3]));
+    QTest::mouseClick(w.palette().MRA[3], Qt::LeftButton);  // a memory colour recalled
+    ASSERT_TRUE(IsMarked(w.palette().MRA[3]));
     // Marks in every catalog family and on a workbench swatch, as earlier picks left them.
-    SetMarked(w.CRA[39]);
-    SetMarked(w.ERA[5]);
-    SetMarked(w.JRA[7]);
-    SetMarked(w.WRA[20]);
+    SetMarked(w.catalogs().CRA[39]);
+    SetMarked(w.catalogs().ERA[5]);
+    SetMarked(w.catalogs().JRA[7]);
+    SetMarked(w.catalogs().WRA[20]);
     w.cIndex = {39, 5, 7, 20, 3, 0};
-    SetMarked(w.RGBRA[1]);
-    const Color untouchedEdge = w.CRA[40]->bottomRightColor();
+    SetMarked(w.workbench().RGBRA[1]);
+    const Color untouchedEdge = w.catalogs().CRA[40]->bottomRightColor();
 
     holdAlt(true);
     pointAt(RGB(0x33, 0x66, 0x99));
 
-    for (Swatch* s : {w.CRA[39], w.ERA[5], w.JRA[7], w.WRA[20]}) {
+    for (Swatch* s :
+         {w.catalogs().CRA[39], w.catalogs().ERA[5], w.catalogs().JRA[7], w.catalogs().WRA[20]}) {
         EXPECT_FALSE(IsMarked(s));
         EXPECT_EQ(s->topLeftColor(), RGB(0xEE, 0xEE, 0xEE));
         EXPECT_EQ(s->bottomRightColor(), RGB(0x88, 0x88, 0x88));
     }
-    EXPECT_TRUE(IsMarked(w.MRA[3])) << "the memory slot keeps its mark";
-    EXPECT_TRUE(IsMarked(w.RGBRA[1])) << "the workbench swatch keeps its mark";
-    EXPECT_EQ(w.CRA[40]->bottomRightColor(), untouchedEdge) << "only marked swatches change";
+    EXPECT_TRUE(IsMarked(w.palette().MRA[3])) << "the memory slot keeps its mark";
+    EXPECT_TRUE(IsMarked(w.workbench().RGBRA[1])) << "the workbench swatch keeps its mark";
+    EXPECT_EQ(w.catalogs().CRA[40]->bottomRightColor(), untouchedEdge)
+        << "only marked swatches change";
     EXPECT_EQ(w.cIndex, (std::array<int, 6>{39, 5, 7, 20, 3, 0}));
 }
 
 TEST_F(Sampler, APickMadeWhileAltIsHeldIsTakenOverAtTheNextTick) {
     holdAlt(true);
     pointAt(RGB(0x33, 0x66, 0x99));
-    QTest::mouseClick(w.CRA[39], Qt::LeftButton);
-    ASSERT_TRUE(IsMarked(w.CRA[39]));
+    QTest::mouseClick(w.catalogs().CRA[39], Qt::LeftButton);
+    ASSERT_TRUE(IsMarked(w.catalogs().CRA[39]));
     pointAt(RGB(0x33, 0x66, 0x99));
     EXPECT_EQ(w.selectColor, RGB(0x33, 0x66, 0x99));
-    EXPECT_EQ(w.EF[0]->text(), QStringLiteral("??????"));
-    EXPECT_FALSE(IsMarked(w.CRA[39]));
+    EXPECT_EQ(w.catalogs().EF[0]->text(), QStringLiteral("??????"));
+    EXPECT_FALSE(IsMarked(w.catalogs().CRA[39]));
 }
 
 TEST_F(Sampler, PressingAltOverAnUnchangedColourTakesIt) {
@@ -203,18 +209,18 @@ TEST_F(Sampler, PressingAltOverAnUnchangedColourTakesIt) {
     holdAlt(true);
     pointAt(RGB(0x33, 0x66, 0x99));
     EXPECT_EQ(w.selectColor, RGB(0x33, 0x66, 0x99));
-    EXPECT_EQ(w.EF[0]->text(), QStringLiteral("??????"));
+    EXPECT_EQ(w.catalogs().EF[0]->text(), QStringLiteral("??????"));
 }
 
 // Counts the paints of the controls a tick may write.
 class PaintCounter : public QObject {
 public:
     explicit PaintCounter(const MW& w) {
-        QList<QWidget*> watched{w.MouseRA, w.MixRA, w.content};
-        for (auto* list : {&w.CEF, &w.EF})
+        QList<QWidget*> watched{w.sampler().MouseRA, w.palette().MixRA, w.content};
+        for (auto* list : {&w.sampler().CEF, &w.catalogs().EF})
             watched.append(QList<QWidget*>(list->begin(), list->end()));
-        watched.append(QList<QWidget*>(w.HSt.begin(), w.HSt.end()));
-        watched.append(QList<QWidget*>(w.RGBRA.begin(), w.RGBRA.end()));
+        watched.append(QList<QWidget*>(w.catalogs().HSt.begin(), w.catalogs().HSt.end()));
+        watched.append(QList<QWidget*>(w.workbench().RGBRA.begin(), w.workbench().RGBRA.end()));
         for (QWidget* c : watched)
             c->installEventFilter(this);
     }
@@ -230,7 +236,7 @@ protected:
 class QuietSampler : public Sampler {
 protected:
     void SetUp() override {
-        for (ModeTimer* t : {w.TM0, w.TM1, w.TM2})
+        for (ModeTimer* t : {w.cornerView().TM0, w.cornerView().TM1, w.sampler().TM2})
             t->setMode(0);  // the test ticks by itself, and nothing else moves
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -262,21 +268,21 @@ TEST_F(Sampler, ADesktopThatCannotBeReadShowsNothingNewAndTheRestWorks) {
     holdAlt(true);
     pointAt(RGB(0x12, 0x34, 0x56));
     EXPECT_EQ(fields(), QStringLiteral("FFFFFF"));
-    EXPECT_EQ(w.MouseRA->fill(), RGB(255, 255, 255));
+    EXPECT_EQ(w.sampler().MouseRA->fill(), RGB(255, 255, 255));
     holdAlt(false);
-    QTest::mouseClick(w.CRA[39], Qt::LeftButton);
+    QTest::mouseClick(w.catalogs().CRA[39], Qt::LeftButton);
     EXPECT_EQ(w.selectColor, RGB(0x2F, 0x4F, 0x4F));
 }
 
 TEST_F(Sampler, AClickOnTheSwatchDoesNothing) {
     pointAt(RGB(0x12, 0x34, 0x56));
-    QTest::mouseClick(w.RB[1], Qt::LeftButton);
+    QTest::mouseClick(w.catalogs().RB[1], Qt::LeftButton);
     const Color selected = w.selectColor;
     const std::array<int, 6> marked = w.cIndex;
-    QTest::mouseClick(w.MouseRA, Qt::LeftButton);
-    EXPECT_TRUE(w.RB[1]->isChecked()) << "the press did not reach the window background";
+    QTest::mouseClick(w.sampler().MouseRA, Qt::LeftButton);
+    EXPECT_TRUE(w.catalogs().RB[1]->isChecked()) << "the press did not reach the window background";
     EXPECT_EQ(w.selectColor, selected);
-    EXPECT_EQ(w.MouseRA->fill(), RGB(0x12, 0x34, 0x56));
+    EXPECT_EQ(w.sampler().MouseRA->fill(), RGB(0x12, 0x34, 0x56));
     EXPECT_EQ(w.cIndex, marked);
 }
 
@@ -284,9 +290,9 @@ TEST_F(Sampler, AFieldCanBeSelectedAndCopied) {
     pointAt(RGB(0x0A, 0x7F, 0x3C));
     w.show();
     QApplication::setActiveWindow(&w);
-    QTest::mouseClick(w.CEF[1], Qt::LeftButton);
-    QTest::keyClick(w.CEF[1], Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w.CEF[1], Qt::Key_C, Qt::ControlModifier);
+    QTest::mouseClick(w.sampler().CEF[1], Qt::LeftButton);
+    QTest::keyClick(w.sampler().CEF[1], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.sampler().CEF[1], Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7F"));
 }
 
@@ -301,7 +307,7 @@ TEST(SamplerMenuBar, AltAloneLeavesCopyWorkingInEveryStyle) {
         w.show();
         QApplication::setActiveWindow(&w);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w)) << styleName;
-        QTest::mouseClick(w.CRA[39], Qt::LeftButton);
+        QTest::mouseClick(w.catalogs().CRA[39], Qt::LeftButton);
         QGuiApplication::clipboard()->clear();
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);

@@ -91,21 +91,21 @@ TEST_F(Shell, CtrlCCopiesTheSelectionOrElseTheColour) {
         {"focus on nothing", [](MW&) { return nullptr; }, "0A0B0C"},
         {"focus on a radio button",
          [](MW& m) {
-             m.RB[1]->setFocus();
-             return m.RB[1];
+             m.catalogs().RB[1]->setFocus();
+             return m.catalogs().RB[1];
          },
          "0A0B0C"},
         {"read-only name field clicked, nothing selected",
          [](MW& m) {
-             QTest::mouseClick(m.EF[0], Qt::LeftButton);
-             return m.EF[0];
+             QTest::mouseClick(m.catalogs().EF[0], Qt::LeftButton);
+             return m.catalogs().EF[0];
          },
          "0A0B0C"},
         {"read-only name field with a selection",
          [](MW& m) {
-             QTest::mouseClick(m.EF[0], Qt::LeftButton);
-             m.EF[0]->setSelection(0, 2);
-             return m.EF[0];
+             QTest::mouseClick(m.catalogs().EF[0], Qt::LeftButton);
+             m.catalogs().EF[0]->setSelection(0, 2);
+             return m.catalogs().EF[0];
          },
          "ホワ"},
         {"editable field added later, nothing selected",
@@ -143,26 +143,26 @@ TEST_F(Shell, CtrlCCopiesTheSelectionOrElseTheColour) {
 }
 
 TEST_F(Shell, ResetButtonRestoresThePreviewButKeepsTheSelection) {
-    w.RB[1]->setChecked(true);
-    w.CRA_MouseDown(39, 0, 0);
-    w.RB[2]->setChecked(true);
-    w.ERA_MouseDown(5, 0, 0);
-    w.RB[0]->setChecked(true);
-    w.JRA_MouseDown(5, 0, 0);
+    w.catalogs().RB[1]->setChecked(true);
+    w.catalogs().CRA_MouseDown(39, 0, 0);
+    w.catalogs().RB[2]->setChecked(true);
+    w.catalogs().ERA_MouseDown(5, 0, 0);
+    w.catalogs().RB[0]->setChecked(true);
+    w.catalogs().JRA_MouseDown(5, 0, 0);
 
     EXPECT_TRUE(w.BCV_MouseDown(0, 0, 0));
     EXPECT_EQ(w.backColor(), RGB(255, 255, 255));
     const char* names[] = {"ホワイト", "ブラック", "ブラック"};
     const char* codes[] = {"FFFFFF", "000000", "000000"};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(w.EF[i]->text(), QString::fromUtf8(names[i]));
-        EXPECT_EQ(w.HSt[i]->text(), QString::fromUtf8(codes[i]));
-        EXPECT_EQ(w.SST[i]->textColor(), RGB(0, 0, 0));
-        EXPECT_EQ(w.Ln[i]->color(), RGB(0, 0, 0));
+        EXPECT_EQ(w.catalogs().EF[i]->text(), QString::fromUtf8(names[i]));
+        EXPECT_EQ(w.catalogs().HSt[i]->text(), QString::fromUtf8(codes[i]));
+        EXPECT_EQ(w.catalogs().SST[i]->textColor(), RGB(0, 0, 0));
+        EXPECT_EQ(w.catalogs().Ln[i]->color(), RGB(0, 0, 0));
     }
-    EXPECT_EQ(w.MixRA->fill(), RGB(255, 255, 255));
-    EXPECT_TRUE(IsMarked(w.CRA[0]));
-    EXPECT_FALSE(IsMarked(w.JRA[5]));
+    EXPECT_EQ(w.palette().MixRA->fill(), RGB(255, 255, 255));
+    EXPECT_TRUE(IsMarked(w.catalogs().CRA[0]));
+    EXPECT_FALSE(IsMarked(w.catalogs().JRA[5]));
     EXPECT_EQ(w.cIndex[2], 5) << "the reset leaves the other groups' selection memory";
     EXPECT_EQ(w.cIndex[0], 0) << "the reset records the swatch it marks";
     w.EditCopy->trigger();
@@ -170,22 +170,22 @@ TEST_F(Shell, ResetButtonRestoresThePreviewButKeepsTheSelection) {
 }
 
 TEST_F(Shell, HintButtonTakesThePressAndChangesNothing) {
-    w.RB[1]->setChecked(true);
-    w.CRA_MouseDown(8, 0, 0);
+    w.catalogs().RB[1]->setChecked(true);
+    w.catalogs().CRA_MouseDown(8, 0, 0);
     EXPECT_TRUE(w.BCV_MouseDown(2, 0, 0));
-    EXPECT_TRUE(w.RB[1]->isChecked());
-    EXPECT_EQ(w.EF[1]->text(), QStringLiteral("黒色"));
-    EXPECT_TRUE(IsMarked(w.CRA[8]));
+    EXPECT_TRUE(w.catalogs().RB[1]->isChecked());
+    EXPECT_EQ(w.catalogs().EF[1]->text(), QStringLiteral("黒色"));
+    EXPECT_TRUE(IsMarked(w.catalogs().CRA[8]));
 }
 
 TEST_F(Shell, DraggingTheBareBackgroundMovesTheWindowAndChoosesTheBackground) {
-    w.RB[2]->setChecked(true);
+    w.catalogs().RB[2]->setChecked(true);
     w.move(100, 100);
     const QPoint start = w.pos();
     EXPECT_TRUE(w.MouseDown(200, 20));
     w.MouseDrag(230, 25);
     EXPECT_EQ(w.pos(), start + QPoint(30, 5));
-    EXPECT_TRUE(w.RB[0]->isChecked());
+    EXPECT_TRUE(w.catalogs().RB[0]->isChecked());
 }
 
 TEST_F(Shell, OnlyPressesOnTheBareBackgroundChooseTheBackground) {
@@ -201,19 +201,19 @@ TEST_F(Shell, OnlyPressesOnTheBareBackgroundChooseTheBackground) {
         {"memory hint", {60, 772}, false},
     };
     for (const Row& r : rows) {
-        w.RB[2]->setChecked(true);
+        w.catalogs().RB[2]->setChecked(true);
         QWidget* target = w.content->childAt(r.windowPoint);
         QWidget* receiver = target ? target : w.content;
         QTest::mousePress(receiver, Qt::LeftButton, {},
                           receiver->mapFrom(w.content, r.windowPoint));
         QTest::mouseRelease(receiver, Qt::LeftButton, {},
                             receiver->mapFrom(w.content, r.windowPoint));
-        EXPECT_EQ(w.RB[0]->isChecked(), r.choosesBackground) << r.name;
+        EXPECT_EQ(w.catalogs().RB[0]->isChecked(), r.choosesBackground) << r.name;
     }
 }
 
 TEST_F(Shell, SwitchingPagesChangesOnlyThePageShown) {
-    w.CRA_MouseDown(39, 0, 0);
+    w.catalogs().CRA_MouseDown(39, 0, 0);
     for (int page : {1, 2, 3, 0}) {
         w.PP->setCurrentPage(page);
         EXPECT_EQ(w.PP->currentPage(), page);
@@ -221,7 +221,7 @@ TEST_F(Shell, SwitchingPagesChangesOnlyThePageShown) {
             EXPECT_EQ(w.PP->page(p)->isVisibleTo(&w), p == page);
     }
     EXPECT_EQ(w.selectColor, RGB(0x2F, 0x4F, 0x4F));
-    EXPECT_TRUE(IsMarked(w.CRA[39]));
+    EXPECT_TRUE(IsMarked(w.catalogs().CRA[39]));
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ protected:
         return {sliders[0]->value(), sliders[1]->value(), sliders[2]->value()};
     }
     // a, b, L in slider order.
-    std::array<int, 3> lab() { return values(w.LABS); }
-    QColor picture(int x, int y) { return w.BackPict.image.pixelColor(x, y); }
+    std::array<int, 3> lab() { return values(w.workbench().LABS); }
+    QColor picture(int x, int y) { return w.workbench().BackPict.image.pixelColor(x, y); }
     bool pictureHas(const QColor& c, const QRect& area) {
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
@@ -85,8 +85,8 @@ TEST_F(Workbench, EveryModelFollowsTheSliderTheUserMoves) {
     struct Row {
         const char* name;
         Color start;
-        Slider* MW::*single;                // the slider moved, or
-        std::array<Slider*, 3> MW::*group;  // a member of a group
+        Slider* tintbook::Workbench::*single;                // the slider moved, or
+        std::array<Slider*, 3> tintbook::Workbench::*group;  // a member of a group
         int index;
         int value;
         Expected expected;
@@ -95,27 +95,27 @@ TEST_F(Workbench, EveryModelFollowsTheSliderTheUserMoves) {
         {"red to 200 with RGB active",
          RGB(0, 100, 50),
          nullptr,
-         &MW::RGBS,
+         &tintbook::Workbench::RGBS,
          0,
          200,
          {RGB(200, 100, 50), {200, 100, 50}, {55, 155, 205}, {14, 191, 200}, 55, {50, 75, 75}}},
         {"cyan to 55 gives the red back",
          RGB(0, 100, 50),
          nullptr,
-         &MW::CMYS,
+         &tintbook::Workbench::CMYS,
          0,
          55,
          {RGB(200, 100, 50), {200, 100, 50}, {55, 155, 205}, {14, 191, 200}, 55, {50, 75, 75}}},
         {"value to 128 on pure red",
          RGB(255, 0, 0),
          nullptr,
-         &MW::HSVS,
+         &tintbook::Workbench::HSVS,
          2,
          128,
          {RGB(128, 0, 0), {128, 0, 0}, {127, 255, 255}, {0, 255, 128}, 127, {64, 64, 0}}},
         {"grey slider to 100 from a grey",
          RGB(80, 80, 80),
-         &MW::BKSL,
+         &tintbook::Workbench::BKSL,
          nullptr,
          0,
          100,
@@ -123,20 +123,20 @@ TEST_F(Workbench, EveryModelFollowsTheSliderTheUserMoves) {
         {"a step of L ends with a = b = 0",
          RGB(200, 100, 50),
          nullptr,
-         &MW::LABS,
+         &tintbook::Workbench::LABS,
          2,
          76,
          {RGB(76, 76, 76), {76, 76, 76}, {179, 179, 179}, {0, 0, 76}, 179, {0, 0, 76}}},
         {"first step of a from another model ends at the grey of L",
          RGB(200, 100, 50),
          nullptr,
-         &MW::LABS,
+         &tintbook::Workbench::LABS,
          0,
          51,
          {RGB(75, 75, 75), {75, 75, 75}, {180, 180, 180}, {0, 0, 75}, 180, {0, 0, 75}}},
         {"first grey step with a and b set ends at the grey of the previous L",
          RGB(200, 100, 50),
-         &MW::BKSL,
+         &tintbook::Workbench::BKSL,
          nullptr,
          0,
          60,
@@ -144,7 +144,7 @@ TEST_F(Workbench, EveryModelFollowsTheSliderTheUserMoves) {
         {"sums beyond 255 are clamped",
          RGB(255, 255, 255),
          nullptr,
-         &MW::LABS,
+         &tintbook::Workbench::LABS,
          0,
          128,
          {RGB(255, 127, 255), {255, 127, 255}, {0, 128, 0}, {213, 128, 255}, 0, {128, 0, 255}}},
@@ -153,45 +153,47 @@ TEST_F(Workbench, EveryModelFollowsTheSliderTheUserMoves) {
         FakeWindow fresh;
         MW& win = fresh.window;
         win.show();
-        win.ChangeColorCV(r.start);
-        Slider* s = r.single ? win.*r.single : (win.*r.group)[std::size_t(r.index)];
+        win.workbench().ChangeColorCV(r.start);
+        Slider* s =
+            r.single ? win.workbench().*r.single : (win.workbench().*r.group)[std::size_t(r.index)];
         QTest::mousePress(s, Qt::LeftButton, {}, ThumbCentre(s));
         s->setValue(r.value);
         QTest::mouseRelease(s, Qt::LeftButton, {}, ThumbCentre(s));
         const Expected& e = r.expected;
         EXPECT_EQ(CodeText(win.selectColor), CodeText(e.color)) << r.name;
-        EXPECT_EQ(values(win.RGBS), e.rgb) << r.name;
-        EXPECT_EQ(values(win.CMYS), e.cmy) << r.name;
-        EXPECT_EQ(values(win.HSVS), e.hsv) << r.name;
-        EXPECT_EQ(win.BKSL->value(), e.grey) << r.name;
-        EXPECT_EQ(values(win.LABS), e.lab) << r.name;
-        EXPECT_EQ(win.RGBRA[1]->fill(), win.selectColor) << r.name << ": the picture's colour";
+        EXPECT_EQ(values(win.workbench().RGBS), e.rgb) << r.name;
+        EXPECT_EQ(values(win.workbench().CMYS), e.cmy) << r.name;
+        EXPECT_EQ(values(win.workbench().HSVS), e.hsv) << r.name;
+        EXPECT_EQ(win.workbench().BKSL->value(), e.grey) << r.name;
+        EXPECT_EQ(values(win.workbench().LABS), e.lab) << r.name;
+        EXPECT_EQ(win.workbench().RGBRA[1]->fill(), win.selectColor)
+            << r.name << ": the picture's colour";
     }
 }
 
 TEST_F(Workbench, FieldsShowTheirModelsInTheirOwnForms) {
-    w.ChangeColorCV(RGB(0, 100, 50));
-    drag(w.RGBS[0], 200);
+    w.workbench().ChangeColorCV(RGB(0, 100, 50));
+    drag(w.workbench().RGBS[0], 200);
     struct Row {
         const char* name;
         QLineEdit* field;
         const char* text;
     };
     const Row rows[] = {
-        {"red decimal", w.RGBEF[0], "200"},
-        {"red hex", w.RGBEF[3], "C8"},
-        {"cyan", w.CMYEF[0], "55"},
-        {"cyan percent, truncated", w.CMYEF[3], "21%"},
-        {"yellow", w.CMYEF[2], "205"},
-        {"hue in degrees", w.HSVEF[0], "20 °"},
-        {"saturation", w.HSVEF[1], "75%"},
-        {"value", w.HSVEF[2], "78%"},
-        {"grey level", w.BLEF[0], "200"},
-        {"grey level hex", w.BLEF[1], "C8"},
-        {"grey percent", w.BLEF[2], "78%"},
-        {"a shown one less", w.LABEF[0], "49"},
-        {"b shown one less", w.LABEF[1], "74"},
-        {"L shown one less", w.LABEF[2], "74"},
+        {"red decimal", w.workbench().RGBEF[0], "200"},
+        {"red hex", w.workbench().RGBEF[3], "C8"},
+        {"cyan", w.workbench().CMYEF[0], "55"},
+        {"cyan percent, truncated", w.workbench().CMYEF[3], "21%"},
+        {"yellow", w.workbench().CMYEF[2], "205"},
+        {"hue in degrees", w.workbench().HSVEF[0], "20 °"},
+        {"saturation", w.workbench().HSVEF[1], "75%"},
+        {"value", w.workbench().HSVEF[2], "78%"},
+        {"grey level", w.workbench().BLEF[0], "200"},
+        {"grey level hex", w.workbench().BLEF[1], "C8"},
+        {"grey percent", w.workbench().BLEF[2], "78%"},
+        {"a shown one less", w.workbench().LABEF[0], "49"},
+        {"b shown one less", w.workbench().LABEF[1], "74"},
+        {"L shown one less", w.workbench().LABEF[2], "74"},
     };
     for (const Row& r : rows)
         EXPECT_EQ(r.field->text(), QString::fromUtf8(r.text)) << r.name;
@@ -207,16 +209,16 @@ TEST_F(Workbench, DisplayScalesAtTheirEnds) {
     };
     // Whichever model is active: the fields of a slider always follow it.
     const Row rows[] = {
-        {"cyan 10", w.CMYS[0], 10, w.CMYEF[3], "3%"},
-        {"cyan 128", w.CMYS[0], 128, w.CMYEF[3], "50%"},
-        {"cyan 254 truncates", w.CMYS[0], 254, w.CMYEF[3], "99%"},
-        {"cyan 255", w.CMYS[0], 255, w.CMYEF[3], "100%"},
-        {"hue 255", w.HSVS[0], 255, w.HSVEF[0], "359 °"},
-        {"saturation 128", w.HSVS[1], 128, w.HSVEF[1], "50%"},
-        {"value 254 rounds", w.HSVS[2], 254, w.HSVEF[2], "100%"},
-        {"a at slider 1 shows 0", w.LABS[0], 1, w.LABEF[0], "0"},
-        {"a at its bottom", w.LABS[0], -127, w.LABEF[0], "-127"},
-        {"b at its top", w.LABS[1], 128, w.LABEF[1], "127"},
+        {"cyan 10", w.workbench().CMYS[0], 10, w.workbench().CMYEF[3], "3%"},
+        {"cyan 128", w.workbench().CMYS[0], 128, w.workbench().CMYEF[3], "50%"},
+        {"cyan 254 truncates", w.workbench().CMYS[0], 254, w.workbench().CMYEF[3], "99%"},
+        {"cyan 255", w.workbench().CMYS[0], 255, w.workbench().CMYEF[3], "100%"},
+        {"hue 255", w.workbench().HSVS[0], 255, w.workbench().HSVEF[0], "359 °"},
+        {"saturation 128", w.workbench().HSVS[1], 128, w.workbench().HSVEF[1], "50%"},
+        {"value 254 rounds", w.workbench().HSVS[2], 254, w.workbench().HSVEF[2], "100%"},
+        {"a at slider 1 shows 0", w.workbench().LABS[0], 1, w.workbench().LABEF[0], "0"},
+        {"a at its bottom", w.workbench().LABS[0], -127, w.workbench().LABEF[0], "-127"},
+        {"b at its top", w.workbench().LABS[1], 128, w.workbench().LABEF[1], "127"},
     };
     for (const Row& r : rows) {
         r.slider->setValue(r.value);
@@ -231,24 +233,26 @@ TEST_F(Workbench, APressSpeaksTheSlidersWordAndMakesItsModelActive) {
         int model;
     };
     const Row rows[] = {
-        {w.RGBS[0], "Red", 0},       {w.RGBS[1], "Green", 0},      {w.RGBS[2], "Blue", 0},
-        {w.CMYS[0], "Cian", 1},      {w.CMYS[1], "Magenta", 1},    {w.CMYS[2], "Yellow", 1},
-        {w.HSVS[0], "Hue", 2},       {w.HSVS[1], "Satulation", 2}, {w.HSVS[2], "Value", 2},
-        {w.BKSL, "BlackWhite", 3},   {w.LABS[0], "GreenRed", 3},   {w.LABS[1], "BlueYellow", 3},
-        {w.LABS[2], "Luminance", 3},
+        {w.workbench().RGBS[0], "Red", 0},       {w.workbench().RGBS[1], "Green", 0},
+        {w.workbench().RGBS[2], "Blue", 0},      {w.workbench().CMYS[0], "Cian", 1},
+        {w.workbench().CMYS[1], "Magenta", 1},   {w.workbench().CMYS[2], "Yellow", 1},
+        {w.workbench().HSVS[0], "Hue", 2},       {w.workbench().HSVS[1], "Satulation", 2},
+        {w.workbench().HSVS[2], "Value", 2},     {w.workbench().BKSL, "BlackWhite", 3},
+        {w.workbench().LABS[0], "GreenRed", 3},  {w.workbench().LABS[1], "BlueYellow", 3},
+        {w.workbench().LABS[2], "Luminance", 3},
     };
     for (const Row& r : rows) {
         f.speech.spoken.clear();
         QTest::mousePress(r.slider, Qt::LeftButton, {}, ThumbCentre(r.slider));
         QTest::mouseRelease(r.slider, Qt::LeftButton, {}, ThumbCentre(r.slider));
         EXPECT_EQ(f.speech.texts(), std::vector<std::string>{r.word});
-        EXPECT_EQ(w.SLChenged, r.model) << r.word;
+        EXPECT_EQ(w.workbench().SLChenged, r.model) << r.word;
     }
 }
 
 TEST_F(Workbench, AMouseDragOfTheThumbMovesTheColour) {
-    w.ChangeColorCV(RGB(0, 0, 0));
-    Slider* green = w.RGBS[1];
+    w.workbench().ChangeColorCV(RGB(0, 0, 0));
+    Slider* green = w.workbench().RGBS[1];
     const QPoint from = ThumbCentre(green);
     QTest::mousePress(green, Qt::LeftButton, {}, from);
     QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(120, 0)),
@@ -258,21 +262,21 @@ TEST_F(Workbench, AMouseDragOfTheThumbMovesTheColour) {
     QTest::mouseRelease(green, Qt::LeftButton, {}, from + QPoint(120, 0));
     EXPECT_GT(green->value(), 100);
     EXPECT_EQ(w.selectColor, RGB(0, green->value(), 0));
-    EXPECT_EQ(w.CMYS[1]->value(), 255 - green->value());
+    EXPECT_EQ(w.workbench().CMYS[1]->value(), 255 - green->value());
 }
 
 TEST_F(Workbench, ArrowAndPageKeysMoveAFocusedSliderAndItsModelTakesOver) {
-    w.ChangeColorCV(RGB(200, 100, 50));
-    drag(w.RGBS[0], 200);  // RGB active
-    Slider* magenta = w.CMYS[1];
+    w.workbench().ChangeColorCV(RGB(200, 100, 50));
+    drag(w.workbench().RGBS[0], 200);  // RGB active
+    Slider* magenta = w.workbench().CMYS[1];
     magenta->setFocus();
     QTest::keyClick(magenta, Qt::Key_Right);
-    EXPECT_EQ(w.SLChenged, 1);
+    EXPECT_EQ(w.workbench().SLChenged, 1);
     EXPECT_EQ(magenta->value(), 156);
     EXPECT_EQ(w.selectColor, RGB(200, 99, 50)) << "the colour follows a key as it follows a drag";
     QTest::keyClick(magenta, Qt::Key_PageUp);
     EXPECT_EQ(magenta->value(), 161);
-    EXPECT_EQ(w.RGBS[1]->value(), 94);
+    EXPECT_EQ(w.workbench().RGBS[1]->value(), 94);
     EXPECT_TRUE(f.speech.texts() == std::vector<std::string>{"Red"}) << "keys say nothing";
 }
 
@@ -286,15 +290,18 @@ TEST_F(Workbench, CtrlCCopiesASelectedValueOrElseTheColour) {
         std::function<QWidget*(MW&)> target;
     };
     const Row rows[] = {
-        {"a slider", OnSlider, [](MW& m) { return m.HSVS[1]; }},
-        {"the grey slider", OnSlider, [](MW& m) { return m.BKSL; }},
-        {"typed red field, nothing selected", ClickedIntoField, [](MW& m) { return m.RGBEF[0]; }},
-        {"typed hex field, all selected", SelectedAllOfField, [](MW& m) { return m.RGBEF[3]; }},
+        {"a slider", OnSlider, [](MW& m) { return m.workbench().HSVS[1]; }},
+        {"the grey slider", OnSlider, [](MW& m) { return m.workbench().BKSL; }},
+        {"typed red field, nothing selected", ClickedIntoField,
+         [](MW& m) { return m.workbench().RGBEF[0]; }},
+        {"typed hex field, all selected", SelectedAllOfField,
+         [](MW& m) { return m.workbench().RGBEF[3]; }},
         {"read-only hue field, nothing selected", ClickedIntoField,
-         [](MW& m) { return m.HSVEF[0]; }},
+         [](MW& m) { return m.workbench().HSVEF[0]; }},
         {"read-only cyan percent, all selected", SelectedAllOfField,
-         [](MW& m) { return m.CMYEF[3]; }},
-        {"read-only L field, all selected", SelectedAllOfField, [](MW& m) { return m.LABEF[2]; }},
+         [](MW& m) { return m.workbench().CMYEF[3]; }},
+        {"read-only L field, all selected", SelectedAllOfField,
+         [](MW& m) { return m.workbench().LABEF[2]; }},
     };
     for (const Row& r : rows) {
         FakeWindow fresh;
@@ -303,7 +310,7 @@ TEST_F(Workbench, CtrlCCopiesASelectedValueOrElseTheColour) {
         win.PP->setCurrentPage(3);
         QApplication::setActiveWindow(&win);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&win)) << r.name;
-        win.ChangeColorCV(RGB(0x12, 0x34, 0x56));
+        win.workbench().ChangeColorCV(RGB(0x12, 0x34, 0x56));
         win.selectColor = RGB(0x12, 0x34, 0x56);
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         QWidget* target = r.target(win);
@@ -327,8 +334,8 @@ TEST_F(Workbench, CtrlCCopiesASelectedValueOrElseTheColour) {
 }
 
 TEST_F(Workbench, TheGreySliderRunsFromWhiteAtTheTopToBlackAtTheBottom) {
-    w.ChangeColorCV(RGB(200, 200, 200));
-    Slider* grey = w.BKSL;
+    w.workbench().ChangeColorCV(RGB(200, 200, 200));
+    Slider* grey = w.workbench().BKSL;
     EXPECT_LT(ThumbCentre(grey).y(), grey->height() / 2) << "light greys sit high";
     grey->setFocus();
     QTest::keyClick(grey, Qt::Key_Down);
@@ -367,8 +374,8 @@ TEST_F(Workbench, TypedComponentsAreReadClampedAndShownAsTheSliderValue) {
         MW& win = fresh.window;
         win.show();
         win.activateWindow();
-        win.ChangeColorCV(RGB(1, 2, 3));
-        QLineEdit* field = win.RGBEF[std::size_t(r.field)];
+        win.workbench().ChangeColorCV(RGB(1, 2, 3));
+        QLineEdit* field = win.workbench().RGBEF[std::size_t(r.field)];
         const QString text = QString::fromStdString(r.text ? r.text : longNumber);
         field->setFocus();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -379,48 +386,49 @@ TEST_F(Workbench, TypedComponentsAreReadClampedAndShownAsTheSliderValue) {
             QGuiApplication::clipboard()->setText(text);
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         }
-        EXPECT_EQ(win.RGBS[std::size_t(r.field % 3)]->value(), r.slider) << r.name;
+        EXPECT_EQ(win.workbench().RGBS[std::size_t(r.field % 3)]->value(), r.slider) << r.name;
         EXPECT_EQ(field->cursorPosition(), field->text().size()) << r.name;
         QTest::keyClick(field, Qt::Key_Return);
         EXPECT_EQ(field->text(), QString::fromUtf8(r.shown)) << r.name;
         const int other = r.field < 3 ? r.field + 3 : r.field - 3;
         const QString otherForm =
             QString::fromStdString(r.field < 3 ? HexByte(r.slider) : DecimalText(r.slider));
-        EXPECT_EQ(win.RGBEF[std::size_t(other)]->text(), otherForm) << r.name;
+        EXPECT_EQ(win.workbench().RGBEF[std::size_t(other)]->text(), otherForm) << r.name;
     }
 }
 
 TEST_F(Workbench, TypingMovesTheColourOnlyWhileRgbIsActive) {
-    w.ChangeColorCV(RGB(10, 20, 30));
-    type(w.RGBEF[0], QStringLiteral("99"));
+    w.workbench().ChangeColorCV(RGB(10, 20, 30));
+    type(w.workbench().RGBEF[0], QStringLiteral("99"));
     EXPECT_EQ(w.selectColor, RGB(99, 20, 30));
-    EXPECT_EQ(w.CMYS[0]->value(), 156);
+    EXPECT_EQ(w.workbench().CMYS[0]->value(), 156);
 
-    drag(w.CMYS[2], 200);  // CMY active: blue is now 55
+    drag(w.workbench().CMYS[2], 200);  // CMY active: blue is now 55
     const Color before = w.selectColor;
-    type(w.RGBEF[1], QStringLiteral("250"));
-    EXPECT_EQ(w.RGBS[1]->value(), 250);
-    EXPECT_EQ(w.RGBEF[4]->text(), QStringLiteral("FA"));
+    type(w.workbench().RGBEF[1], QStringLiteral("250"));
+    EXPECT_EQ(w.workbench().RGBS[1]->value(), 250);
+    EXPECT_EQ(w.workbench().RGBEF[4]->text(), QStringLiteral("FA"));
     EXPECT_EQ(w.selectColor, before) << "another model is active";
-    EXPECT_EQ(w.CMYS[1]->value(), 235);
-    EXPECT_EQ(w.SLChenged, 1) << "typing does not change the active model";
+    EXPECT_EQ(w.workbench().CMYS[1]->value(), 235);
+    EXPECT_EQ(w.workbench().SLChenged, 1) << "typing does not change the active model";
 }
 
 TEST_F(Workbench, APickBringsItsColourToTheWorkbench) {
-    w.RB[1]->setChecked(true);
-    w.CRA_MouseDown(39, 0, 0);  // Dark Slate Gray
-    EXPECT_EQ(values(w.RGBS), (std::array<int, 3>{0x2F, 0x4F, 0x4F}));
-    EXPECT_EQ(w.RGBEF[3]->text(), QStringLiteral("2F"));
-    EXPECT_EQ(w.RGBRA[0]->fill(), RGB(0x2F, 0x4F, 0x4F));
-    EXPECT_EQ(w.RGBRA[1]->fill(), RGB(0x2F, 0x4F, 0x4F));
-    EXPECT_EQ(w.SLChenged, 0);
+    w.catalogs().RB[1]->setChecked(true);
+    w.catalogs().CRA_MouseDown(39, 0, 0);  // Dark Slate Gray
+    EXPECT_EQ(values(w.workbench().RGBS), (std::array<int, 3>{0x2F, 0x4F, 0x4F}));
+    EXPECT_EQ(w.workbench().RGBEF[3]->text(), QStringLiteral("2F"));
+    EXPECT_EQ(w.workbench().RGBRA[0]->fill(), RGB(0x2F, 0x4F, 0x4F));
+    EXPECT_EQ(w.workbench().RGBRA[1]->fill(), RGB(0x2F, 0x4F, 0x4F));
+    EXPECT_EQ(w.workbench().SLChenged, 0);
     EXPECT_EQ(picture(300, 280), QColor(0x2F, 0x4F, 0x4F)) << "the picture fills with the colour";
-    EXPECT_EQ((MarkerPoint{w.MPointX, w.MPointY}), RgbMarkerPoint(0x2F, 0x4F, 0x4F));
+    EXPECT_EQ((MarkerPoint{w.workbench().MPointX, w.workbench().MPointY}),
+              RgbMarkerPoint(0x2F, 0x4F, 0x4F));
 }
 
 TEST_F(Workbench, ThePictureBeforeAnyColourIsBlackWithItsAxes) {
     FakeWindow fresh;
-    const QImage& p = fresh.window.BackPict.image;
+    const QImage& p = fresh.window.workbench().BackPict.image;
     EXPECT_EQ(p.size(), QSize(350, 300));
     struct Row {
         const char* name;
@@ -440,7 +448,8 @@ TEST_F(Workbench, ThePictureBeforeAnyColourIsBlackWithItsAxes) {
     };
     for (const Row& r : rows)
         EXPECT_EQ(p.pixelColor(r.at), r.color) << r.name;
-    EXPECT_EQ((MarkerPoint{fresh.window.MPointX, fresh.window.MPointY}), (MarkerPoint{96, 205}));
+    EXPECT_EQ((MarkerPoint{fresh.window.workbench().MPointX, fresh.window.workbench().MPointY}),
+              (MarkerPoint{96, 205}));
 }
 
 TEST_F(Workbench, WorkbenchSwatchesPickTheirColourUnderTheirOwnNames) {
@@ -459,102 +468,110 @@ TEST_F(Workbench, WorkbenchSwatchesPickTheirColourUnderTheirOwnNames) {
         FakeWindow fresh;
         MW& win = fresh.window;
         win.show();
-        win.CRA_MouseDown(39, 0, 0);  // both swatches 2F4F4F
+        win.catalogs().CRA_MouseDown(39, 0, 0);  // both swatches 2F4F4F
         win.PP->setCurrentPage(3);
-        QTest::mousePress(win.RGBS[0], Qt::LeftButton, {}, ThumbCentre(win.RGBS[0]));
-        win.RGBS[0]->setValue(200);  // the sliders' colour C84F4F
-        win.RB[std::size_t(r.target)]->setChecked(true);
+        QTest::mousePress(win.workbench().RGBS[0], Qt::LeftButton, {},
+                          ThumbCentre(win.workbench().RGBS[0]));
+        win.workbench().RGBS[0]->setValue(200);  // the sliders' colour C84F4F
+        win.catalogs().RB[std::size_t(r.target)]->setChecked(true);
         fresh.speech.spoken.clear();
-        Swatch* s = win.RGBRA[std::size_t(r.swatch)];
+        Swatch* s = win.workbench().RGBRA[std::size_t(r.swatch)];
         const Color expected = s->fill();
         QTest::mouseClick(s, Qt::LeftButton);
         EXPECT_EQ(win.selectColor, expected) << r.name;
-        EXPECT_EQ(win.EF[std::size_t(r.target)]->text(), QString::fromUtf8(r.shown)) << r.name;
-        EXPECT_EQ(win.HSt[std::size_t(r.target)]->text(),
+        EXPECT_EQ(win.catalogs().EF[std::size_t(r.target)]->text(), QString::fromUtf8(r.shown))
+            << r.name;
+        EXPECT_EQ(win.catalogs().HSt[std::size_t(r.target)]->text(),
                   QString::fromStdString(CodeText(expected)))
             << r.name;
-        EXPECT_EQ(win.MixRA->fill(), expected) << r.name;
-        EXPECT_EQ(win.RGBRA[0]->fill(), expected) << r.name;
+        EXPECT_EQ(win.palette().MixRA->fill(), expected) << r.name;
+        EXPECT_EQ(win.workbench().RGBRA[0]->fill(), expected) << r.name;
         EXPECT_TRUE(IsMarked(s)) << r.name;
-        EXPECT_FALSE(IsMarked(win.CRA[39])) << r.name;
-        EXPECT_EQ(win.RGBS[0]->value(), 200) << r.name << ": the sliders stay";
+        EXPECT_FALSE(IsMarked(win.catalogs().CRA[39])) << r.name;
+        EXPECT_EQ(win.workbench().RGBS[0]->value(), 200) << r.name << ": the sliders stay";
         EXPECT_TRUE(fresh.speech.spoken.empty()) << r.name;
     }
 }
 
 TEST_F(Workbench, ComparingWithoutAFirstColourComparesWithBlack) {
-    w.ChangeColorCV(RGB(255, 255, 255));
-    QTest::mouseClick(w.LabRA[1], Qt::LeftButton);
-    EXPECT_EQ(w.LABEF[3]->text(), QStringLiteral("100%"));
-    EXPECT_EQ(w.CST[26]->text(), QStringLiteral("Very Much"));
+    w.workbench().ChangeColorCV(RGB(255, 255, 255));
+    QTest::mouseClick(w.workbench().LabRA[1], Qt::LeftButton);
+    EXPECT_EQ(w.workbench().LABEF[3]->text(), QStringLiteral("100%"));
+    EXPECT_EQ(w.workbench().CST[26]->text(), QStringLiteral("Very Much"));
     EXPECT_EQ(f.speech.texts(), std::vector<std::string>{"Very Much"});
-    EXPECT_EQ(w.LabRA[1]->fill(), RGB(255, 255, 255));
+    EXPECT_EQ(w.workbench().LabRA[1]->fill(), RGB(255, 255, 255));
 }
 
 TEST_F(Workbench, TheFirstSwatchStoresTheColourAndShowsItAsAGreyStar) {
-    w.ChangeColorCV(RGB(200, 100, 50));
-    QTest::mouseClick(w.LabRA[0], Qt::LeftButton);
-    EXPECT_TRUE(w.MPoint);
-    EXPECT_EQ(w.LabRA[0]->fill(), RGB(200, 100, 50));
-    EXPECT_EQ(w.RGBRA[0]->fill(), RGB(200, 100, 50));
-    EXPECT_EQ(w.LABEF[3]->text(), QString());
+    w.workbench().ChangeColorCV(RGB(200, 100, 50));
+    QTest::mouseClick(w.workbench().LabRA[0], Qt::LeftButton);
+    EXPECT_TRUE(w.workbench().MPoint);
+    EXPECT_EQ(w.workbench().LabRA[0]->fill(), RGB(200, 100, 50));
+    EXPECT_EQ(w.workbench().RGBRA[0]->fill(), RGB(200, 100, 50));
+    EXPECT_EQ(w.workbench().LABEF[3]->text(), QString());
     const MarkerPoint first = RgbMarkerPoint(200, 100, 50);
 
-    drag(w.RGBS[0], 100);  // RGB(100, 100, 50): 20% away
-    EXPECT_EQ((MarkerPoint{w.MPointX, w.MPointY}), first) << "the grey star stays put";
+    drag(w.workbench().RGBS[0], 100);  // RGB(100, 100, 50): 20% away
+    EXPECT_EQ((MarkerPoint{w.workbench().MPointX, w.workbench().MPointY}), first)
+        << "the grey star stays put";
     EXPECT_TRUE(pictureHas(QColor(200, 200, 200), QRect(first.x, first.y - 14, 16, 16)))
         << "the grey star";
     EXPECT_TRUE(pictureHas(QColor(100, 100, 100), QRect(first.x - 40, first.y - 10, 40, 20)))
         << "the line between the stars";
-    QTest::mouseClick(w.LabRA[1], Qt::LeftButton);
-    EXPECT_EQ(w.LABEF[3]->text(), QStringLiteral("23%"));
-    EXPECT_EQ(w.CST[26]->text(), QStringLiteral("Noticeable"));
-    EXPECT_EQ(w.LabRA[1]->fill(), RGB(100, 100, 50));
+    QTest::mouseClick(w.workbench().LabRA[1], Qt::LeftButton);
+    EXPECT_EQ(w.workbench().LABEF[3]->text(), QStringLiteral("23%"));
+    EXPECT_EQ(w.workbench().CST[26]->text(), QStringLiteral("Noticeable"));
+    EXPECT_EQ(w.workbench().LabRA[1]->fill(), RGB(100, 100, 50));
 
-    QTest::mouseClick(w.LabRA[0], Qt::LeftButton);  // second click: the star goes
-    EXPECT_FALSE(w.MPoint);
-    EXPECT_EQ(w.LABEF[3]->text(), QString());
-    EXPECT_EQ(w.CST[26]->text(), QString());
-    EXPECT_EQ(w.Lab, (std::array<int, 3>{0, 25, 75})) << "re-stored: a, b, L";
-    EXPECT_EQ((MarkerPoint{w.MPointX, w.MPointY}), RgbMarkerPoint(100, 100, 50));
+    QTest::mouseClick(w.workbench().LabRA[0], Qt::LeftButton);  // second click: the star goes
+    EXPECT_FALSE(w.workbench().MPoint);
+    EXPECT_EQ(w.workbench().LABEF[3]->text(), QString());
+    EXPECT_EQ(w.workbench().CST[26]->text(), QString());
+    EXPECT_EQ(w.workbench().Lab, (std::array<int, 3>{0, 25, 75})) << "re-stored: a, b, L";
+    EXPECT_EQ((MarkerPoint{w.workbench().MPointX, w.workbench().MPointY}),
+              RgbMarkerPoint(100, 100, 50));
 }
 
 TEST_F(Workbench, TheComparisonUsesTheSlidersWhileTheSwatchShowsTheSelection) {
-    w.ChangeColorCV(RGB(0, 0, 0));
-    QTest::mouseClick(w.LabRA[0], Qt::LeftButton);  // first: black
-    w.CRA_MouseDown(0, 0, 0);                       // white everywhere
-    drag(w.RGBS[0], 0);                             // sliders: cyan, selection cyan
-    QTest::mouseClick(w.RGBRA[0], Qt::LeftButton);  // selection back to white
-    QTest::mouseClick(w.LabRA[1], Qt::LeftButton);
-    EXPECT_EQ(w.LabRA[1]->fill(), RGB(255, 255, 255));
-    EXPECT_EQ(w.LABEF[3]->text(), QStringLiteral("82%")) << "black against cyan, from the sliders";
+    w.workbench().ChangeColorCV(RGB(0, 0, 0));
+    QTest::mouseClick(w.workbench().LabRA[0], Qt::LeftButton);  // first: black
+    w.catalogs().CRA_MouseDown(0, 0, 0);                        // white everywhere
+    drag(w.workbench().RGBS[0], 0);                             // sliders: cyan, selection cyan
+    QTest::mouseClick(w.workbench().RGBRA[0], Qt::LeftButton);  // selection back to white
+    QTest::mouseClick(w.workbench().LabRA[1], Qt::LeftButton);
+    EXPECT_EQ(w.workbench().LabRA[1]->fill(), RGB(255, 255, 255));
+    EXPECT_EQ(w.workbench().LABEF[3]->text(), QStringLiteral("82%"))
+        << "black against cyan, from the sliders";
 }
 
 TEST_F(Workbench, APickEndsTheGreyStarAtTheNextRedraw) {
-    w.ChangeColorCV(RGB(200, 100, 50));
-    QTest::mouseClick(w.LabRA[0], Qt::LeftButton);
-    w.CRA_MouseDown(39, 0, 0);
-    EXPECT_FALSE(w.MPoint);
-    EXPECT_EQ((MarkerPoint{w.MPointX, w.MPointY}), RgbMarkerPoint(200, 100, 50))
+    w.workbench().ChangeColorCV(RGB(200, 100, 50));
+    QTest::mouseClick(w.workbench().LabRA[0], Qt::LeftButton);
+    w.catalogs().CRA_MouseDown(39, 0, 0);
+    EXPECT_FALSE(w.workbench().MPoint);
+    EXPECT_EQ((MarkerPoint{w.workbench().MPointX, w.workbench().MPointY}),
+              RgbMarkerPoint(200, 100, 50))
         << "the pick's own redraw still shows the grey star";
-    drag(w.RGBS[2], 0x50);
-    EXPECT_EQ((MarkerPoint{w.MPointX, w.MPointY}), RgbMarkerPoint(0x2F, 0x4F, 0x50));
+    drag(w.workbench().RGBS[2], 0x50);
+    EXPECT_EQ((MarkerPoint{w.workbench().MPointX, w.workbench().MPointY}),
+              RgbMarkerPoint(0x2F, 0x4F, 0x50));
 }
 
 TEST_F(Workbench, ResetWhitensTheWorkbenchButKeepsTheColourPickedLast) {
-    w.CRA_MouseDown(39, 0, 0);
-    QTest::mouseClick(w.LabRA[0], Qt::LeftButton);
-    QTest::mouseClick(w.LabRA[1], Qt::LeftButton);
-    QTest::mouseClick(w.RGBRA[1], Qt::LeftButton);
+    w.catalogs().CRA_MouseDown(39, 0, 0);
+    QTest::mouseClick(w.workbench().LabRA[0], Qt::LeftButton);
+    QTest::mouseClick(w.workbench().LabRA[1], Qt::LeftButton);
+    QTest::mouseClick(w.workbench().RGBRA[1], Qt::LeftButton);
     w.BCV_MouseDown(0, 0, 0);
-    for (Swatch* s : {w.RGBRA[0], w.RGBRA[1], w.LabRA[0], w.LabRA[1]}) {
+    for (Swatch* s : {w.workbench().RGBRA[0], w.workbench().RGBRA[1], w.workbench().LabRA[0],
+                      w.workbench().LabRA[1]}) {
         EXPECT_EQ(s->fill(), RGB(255, 255, 255));
         EXPECT_FALSE(IsMarked(s));
     }
-    EXPECT_EQ(w.LABEF[3]->text(), QString());
-    EXPECT_EQ(w.CST[26]->text(), QString());
-    EXPECT_EQ(values(w.RGBS), (std::array<int, 3>{255, 255, 255}));
-    EXPECT_EQ(values(w.CMYS), (std::array<int, 3>{0, 0, 0})) << "the panel follows";
+    EXPECT_EQ(w.workbench().LABEF[3]->text(), QString());
+    EXPECT_EQ(w.workbench().CST[26]->text(), QString());
+    EXPECT_EQ(values(w.workbench().RGBS), (std::array<int, 3>{255, 255, 255}));
+    EXPECT_EQ(values(w.workbench().CMYS), (std::array<int, 3>{0, 0, 0})) << "the panel follows";
     EXPECT_EQ(w.selectColor, RGB(0x2F, 0x4F, 0x4F));
 }
 

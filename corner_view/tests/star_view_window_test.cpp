@@ -90,17 +90,20 @@ void ExpectFilled(const QImage& image, Color color) {
 
 // The dot painted last: the nearest star, on top of every other.
 StarDot NearestDot(const MW& w, double rotation) {
-    return StarFrame(w.mStars, rotation, kViewWidth, kViewHeight).back();
+    return StarFrame(w.cornerView().mStars, rotation, kViewWidth, kViewHeight).back();
 }
 
 TEST(CornerViewOpening, TwentyFourStarsEachWearingAWebSwatchFill) {
     FakeWindow f;
     const MW& w = f.window;
-    ASSERT_EQ(w.mStars.size(), 24u);
-    ASSERT_EQ(w.mStarsColor.size(), 24u);
-    for (std::size_t i = 0; i < w.mStarsColor.size(); ++i) {
-        const auto isFill = [&](const Swatch* s) { return s->fill() == w.mStarsColor[i]; };
-        EXPECT_TRUE(std::any_of(w.CRA.begin() + 1, w.CRA.end(), isFill)) << "star " << i;
+    ASSERT_EQ(w.cornerView().mStars.size(), 24u);
+    ASSERT_EQ(w.cornerView().mStarsColor.size(), 24u);
+    for (std::size_t i = 0; i < w.cornerView().mStarsColor.size(); ++i) {
+        const auto isFill = [&](const Swatch* s) {
+            return s->fill() == w.cornerView().mStarsColor[i];
+        };
+        EXPECT_TRUE(std::any_of(w.catalogs().CRA.begin() + 1, w.catalogs().CRA.end(), isFill))
+            << "star " << i;
     }
 }
 
@@ -118,26 +121,26 @@ TEST(CornerViewOpening, DrawsMapToSwatchesOneTo150) {
         SCOPED_TRACE(c.name);
         FakeWindow f(Always(c.r));
         const MW& w = f.window;
-        const std::vector<Color> expected(24, w.CRA[c.swatch]->fill());
-        EXPECT_EQ(w.mStarsColor, expected);
+        const std::vector<Color> expected(24, w.catalogs().CRA[c.swatch]->fill());
+        EXPECT_EQ(w.cornerView().mStarsColor, expected);
     }
 }
 
 TEST(CornerViewOpening, StarsTurnAndThePatternWaitsAtItsStart) {
     FakeWindow f;
     const MW& w = f.window;
-    EXPECT_EQ(w.VCV->geometry(), QRect(609, 2, kViewWidth, kViewHeight));
-    EXPECT_EQ(w.VCV->mRotation, 0.0);
-    EXPECT_EQ(w.VCV->penWidth, 2);
-    EXPECT_EQ(w.mPic.image.size(), QSize(kViewWidth, kViewHeight));
-    EXPECT_EQ(w.mPic.image.depth(), 32);
-    EXPECT_EQ(w.VCVColor, kBlack);
-    EXPECT_EQ(w.pattern.current, 0);
-    EXPECT_EQ(w.pattern.colorX, 10);
-    EXPECT_EQ(w.TM0->period(), 700);
-    EXPECT_EQ(w.TM0->mode(), 2);
-    EXPECT_EQ(w.TM1->period(), 220);
-    EXPECT_EQ(w.TM1->mode(), 0);
+    EXPECT_EQ(w.cornerView().VCV->geometry(), QRect(609, 2, kViewWidth, kViewHeight));
+    EXPECT_EQ(w.cornerView().VCV->mRotation, 0.0);
+    EXPECT_EQ(w.cornerView().VCV->penWidth, 2);
+    EXPECT_EQ(w.cornerView().mPic.image.size(), QSize(kViewWidth, kViewHeight));
+    EXPECT_EQ(w.cornerView().mPic.image.depth(), 32);
+    EXPECT_EQ(w.cornerView().VCVColor, kBlack);
+    EXPECT_EQ(w.cornerView().pattern.current, 0);
+    EXPECT_EQ(w.cornerView().pattern.colorX, 10);
+    EXPECT_EQ(w.cornerView().TM0->period(), 700);
+    EXPECT_EQ(w.cornerView().TM0->mode(), 2);
+    EXPECT_EQ(w.cornerView().TM1->period(), 220);
+    EXPECT_EQ(w.cornerView().TM1->mode(), 0);
 }
 
 TEST(CornerViewOpening, UntouchedViewShowsTheWindowBackground) {
@@ -146,7 +149,7 @@ TEST(CornerViewOpening, UntouchedViewShowsTheWindowBackground) {
     const Color sky = RGB(0x87, 0xCE, 0xEB);
     w.setBackColor(sky);
     // The view's bottom rows lie over the tab panel's top edge; look above it.
-    const QRect aboveTabs = w.VCV->geometry().adjusted(0, 0, 0, -20);
+    const QRect aboveTabs = w.cornerView().VCV->geometry().adjusted(0, 0, 0, -20);
     ExpectFilled(w.content->grab(aboveTabs).toImage(), sky);
 }
 
@@ -165,7 +168,7 @@ TEST(CornerViewOpening, ViewProjectsWithItsTurnAndSize) {
         {"quarter turn brings z to the left", quarterTurn, {1, 2, 3}, 87, 82},
     };
     FakeWindow f;
-    DCV& view = *f.window.VCV;
+    DCV& view = *f.window.cornerView().VCV;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         view.mRotation = c.rotation;
@@ -180,59 +183,59 @@ class CornerView : public ::testing::Test {
 protected:
     FakeWindow f{SwatchesFrom(20)};
     MW& w = f.window;
-    const QImage& shown() const { return w.VCV->surface(); }
+    const QImage& shown() const { return w.cornerView().VCV->surface(); }
 };
 
 TEST_F(CornerView, FirstFrameIsDrawnUnturnedThenTheStarsTurn) {
-    w.TM0_Action();
-    EXPECT_EQ(w.VCV->mRotation, kRotationStep);
+    w.cornerView().TM0_Action();
+    EXPECT_EQ(w.cornerView().VCV->mRotation, kRotationStep);
     EXPECT_EQ(PixelAt(shown(), 0, 0), kWhite);
     // Colours follow depth: the nearest dot wears the first colour whichever star it is.
-    ExpectDotShows(shown(), NearestDot(w, 0.0), w.mStarsColor[0]);
+    ExpectDotShows(shown(), NearestDot(w, 0.0), w.cornerView().mStarsColor[0]);
 }
 
 TEST_F(CornerView, TwentyFramesTurnTheStarsByOneRadian) {
     for (int i = 0; i < 20; ++i) {
-        w.TM0_Action();
+        w.cornerView().TM0_Action();
     }
-    EXPECT_NEAR(w.VCV->mRotation, 1.0, 1e-9);
-    ExpectDotShows(shown(), NearestDot(w, 0.95), w.mStarsColor[0]);
+    EXPECT_NEAR(w.cornerView().VCV->mRotation, 1.0, 1e-9);
+    ExpectDotShows(shown(), NearestDot(w, 0.95), w.cornerView().mStarsColor[0]);
 }
 
 TEST_F(CornerView, NewBackgroundShowsFromTheNextFrame) {
-    w.TM0_Action();
+    w.cornerView().TM0_Action();
     const Color sky = RGB(0x87, 0xCE, 0xEB);
     w.setBackColor(sky);
     EXPECT_EQ(PixelAt(shown(), 0, 0), kWhite);
-    w.TM0_Action();
+    w.cornerView().TM0_Action();
     EXPECT_EQ(PixelAt(shown(), 0, 0), sky);
     EXPECT_EQ(PixelAt(shown(), kViewWidth - 1, kViewHeight - 1), sky);
 }
 
 TEST_F(CornerView, StarFrameWipesThePattern) {
-    w.TM1_Action();
+    w.cornerView().TM1_Action();
     const Segment top = PatternSegments(0)[0];
     ExpectSegmentShows(shown(), top, kBlack);
-    w.TM0_Action();
+    w.cornerView().TM0_Action();
     ExpectSegmentShows(shown(), top, kWhite);
 }
 
 TEST_F(CornerView, PatternStepsDrawInTheColourChosenTheStepBefore) {
-    w.TM1_Action();
+    w.cornerView().TM1_Action();
     for (const Segment& s : PatternSegments(0)) {
         ExpectSegmentShows(shown(), s, kBlack);
     }
-    EXPECT_EQ(w.pattern.current, 10);
+    EXPECT_EQ(w.cornerView().pattern.current, 10);
     // The stars took CRA 20 to 43; the next draw belongs to the pattern.
-    const Color second = w.CRA[44]->fill();
-    EXPECT_EQ(w.VCVColor, second);
+    const Color second = w.catalogs().CRA[44]->fill();
+    EXPECT_EQ(w.cornerView().VCVColor, second);
 
-    w.TM1_Action();
+    w.cornerView().TM1_Action();
     for (const Segment& s : PatternSegments(10)) {
         ExpectSegmentShows(shown(), s, second);
     }
-    EXPECT_EQ(w.pattern.current, 20);
-    EXPECT_EQ(w.VCVColor, w.CRA[45]->fill());
+    EXPECT_EQ(w.cornerView().pattern.current, 20);
+    EXPECT_EQ(w.cornerView().VCVColor, w.catalogs().CRA[45]->fill());
     // Nothing is erased: the first step's lines stay.
     ExpectSegmentShows(shown(), PatternSegments(0)[1], kBlack);
 }
@@ -240,11 +243,11 @@ TEST_F(CornerView, PatternStepsDrawInTheColourChosenTheStepBefore) {
 TEST_F(CornerView, CornerButtonClearsTheViewToTheBackground) {
     const Color sky = RGB(0x87, 0xCE, 0xEB);
     w.setBackColor(sky);
-    w.TM0_Action();
+    w.cornerView().TM0_Action();
 
     EXPECT_TRUE(w.BCV_MouseDown(1, 0, 0));
     ExpectFilled(shown(), sky);
-    w.TM1_Action();
+    w.cornerView().TM1_Action();
     EXPECT_TRUE(w.BCV_MouseDown(1, 0, 0));
     ExpectFilled(shown(), sky);
 }
@@ -263,42 +266,42 @@ TEST_F(CornerView, CornerButtonSwapsTheTimers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        w.TM0->setMode(c.tm0);
-        w.TM1->setMode(c.tm1);
+        w.cornerView().TM0->setMode(c.tm0);
+        w.cornerView().TM1->setMode(c.tm1);
         w.BCV_MouseDown(1, 0, 0);
-        EXPECT_EQ(w.TM0->mode(), c.tm0After);
-        EXPECT_EQ(w.TM1->mode(), c.tm1After);
+        EXPECT_EQ(w.cornerView().TM0->mode(), c.tm0After);
+        EXPECT_EQ(w.cornerView().TM1->mode(), c.tm1After);
     }
 }
 
 TEST_F(CornerView, PatternResumesWhereItStopped) {
     w.BCV_MouseDown(1, 0, 0);
     for (int i = 0; i < 3; ++i) {
-        w.TM1_Action();
+        w.cornerView().TM1_Action();
     }
-    const Color next = w.VCVColor;
+    const Color next = w.cornerView().VCVColor;
 
     w.BCV_MouseDown(1, 0, 0);
-    w.TM0_Action();
+    w.cornerView().TM0_Action();
     w.BCV_MouseDown(1, 0, 0);
 
-    EXPECT_EQ(w.pattern.current, 30);
-    EXPECT_EQ(w.pattern.colorX, 10);
-    EXPECT_EQ(w.VCVColor, next);
-    w.TM1_Action();
+    EXPECT_EQ(w.cornerView().pattern.current, 30);
+    EXPECT_EQ(w.cornerView().pattern.colorX, 10);
+    EXPECT_EQ(w.cornerView().VCVColor, next);
+    w.cornerView().TM1_Action();
     for (const Segment& s : PatternSegments(30)) {
         ExpectSegmentShows(shown(), s, next);
     }
 }
 
 TEST_F(CornerView, RunningTimerDrivesItsOwnAnimation) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.VCV->mRotation > 0; }, 3000));
-    EXPECT_EQ(w.pattern.current, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.cornerView().VCV->mRotation > 0; }, 3000));
+    EXPECT_EQ(w.cornerView().pattern.current, 0);
 
     w.BCV_MouseDown(1, 0, 0);
-    const double frozen = w.VCV->mRotation;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pattern.current > 0; }, 3000));
-    EXPECT_EQ(w.VCV->mRotation, frozen);
+    const double frozen = w.cornerView().VCV->mRotation;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.cornerView().pattern.current > 0; }, 3000));
+    EXPECT_EQ(w.cornerView().VCV->mRotation, frozen);
 }
 
 }  // namespace

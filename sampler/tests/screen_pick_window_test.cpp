@@ -26,21 +26,21 @@ protected:
     void SetUp() override {
         w.show();
         f->screenPick.screenClosed = true;
-        f->screen.readable = false;                  // as on a Wayland desktop
-        w.CRA_MouseDown(39, 0, 0);                   // DarkSlateGray, marked
-        QTest::mouseClick(w.RB[1], Qt::LeftButton);  // the Text target
+        f->screen.readable = false;                             // as on a Wayland desktop
+        w.catalogs().CRA_MouseDown(39, 0, 0);                   // DarkSlateGray, marked
+        QTest::mouseClick(w.catalogs().RB[1], Qt::LeftButton);  // the Text target
         f->speech.spoken.clear();
     }
     void pressPicker(std::optional<int> choice) {
         f->dialogs.choice = choice;
-        QTest::mouseClick(w.BBPicker, Qt::LeftButton);
+        QTest::mouseClick(w.catalogs().BBPicker, Qt::LeftButton);
     }
     // The preview and the selection as they stand after the DarkSlateGray pick.
     void expectUntouched(const char* name) {
         EXPECT_EQ(w.selectColor, kSlate) << name;
-        EXPECT_EQ(w.EF[1]->text(), QStringLiteral("ブラック")) << name;
-        EXPECT_EQ(w.SST[0]->textColor(), RGB(0, 0, 0)) << name;
-        EXPECT_TRUE(IsMarked(w.CRA[39])) << name;
+        EXPECT_EQ(w.catalogs().EF[1]->text(), QStringLiteral("ブラック")) << name;
+        EXPECT_EQ(w.catalogs().SST[0]->textColor(), RGB(0, 0, 0)) << name;
+        EXPECT_TRUE(IsMarked(w.catalogs().CRA[39])) << name;
     }
 };
 
@@ -54,15 +54,16 @@ TEST_F(ScreenPickFlow, ThePickedColourIsTakenAsTheSamplersWithAlt) {
 
     f->screenPick.answer({kPicked, {}});
     EXPECT_EQ(w.selectColor, kPicked);
-    EXPECT_EQ(w.EF[1]->text(), QStringLiteral("??????"));
-    EXPECT_EQ(w.HSt[1]->text(), QStringLiteral("123456"));
-    EXPECT_EQ(w.SST[0]->textColor(), kPicked);
-    EXPECT_EQ(w.MouseRA->fill(), kPicked) << "shown as the colour sampled last";
-    EXPECT_EQ(w.CEF[0]->text() + w.CEF[1]->text() + w.CEF[2]->text(), QStringLiteral("123456"));
-    EXPECT_EQ(w.MixRA->fill(), kPicked);
-    EXPECT_EQ(w.RGBRA[0]->fill(), kPicked);
-    EXPECT_EQ(w.RGBS[2]->value(), 0x56) << "the workbench follows";
-    EXPECT_FALSE(IsMarked(w.CRA[39]));
+    EXPECT_EQ(w.catalogs().EF[1]->text(), QStringLiteral("??????"));
+    EXPECT_EQ(w.catalogs().HSt[1]->text(), QStringLiteral("123456"));
+    EXPECT_EQ(w.catalogs().SST[0]->textColor(), kPicked);
+    EXPECT_EQ(w.sampler().MouseRA->fill(), kPicked) << "shown as the colour sampled last";
+    EXPECT_EQ(w.sampler().CEF[0]->text() + w.sampler().CEF[1]->text() + w.sampler().CEF[2]->text(),
+              QStringLiteral("123456"));
+    EXPECT_EQ(w.palette().MixRA->fill(), kPicked);
+    EXPECT_EQ(w.workbench().RGBRA[0]->fill(), kPicked);
+    EXPECT_EQ(w.workbench().RGBS[2]->value(), 0x56) << "the workbench follows";
+    EXPECT_FALSE(IsMarked(w.catalogs().CRA[39]));
     EXPECT_TRUE(f->picker.prompts.empty()) << "the colour dialog stays closed";
     EXPECT_TRUE(f->speech.spoken.empty());
     EXPECT_TRUE(f->dialogs.messages.empty());
@@ -85,7 +86,8 @@ TEST_F(ScreenPickFlow, OtherAnswersLeaveTheColourAsItWas) {
         pressPicker(0);
         f->screenPick.answer(row.result);
         expectUntouched(row.name);
-        EXPECT_EQ(w.MouseRA->fill(), RGB(0xFF, 0xFF, 0xFF)) << row.name << ": never black";
+        EXPECT_EQ(w.sampler().MouseRA->fill(), RGB(0xFF, 0xFF, 0xFF))
+            << row.name << ": never black";
         if (*row.message == 0) {
             EXPECT_TRUE(f->dialogs.messages.empty()) << row.name;
         } else {
@@ -101,7 +103,7 @@ TEST_F(ScreenPickFlow, TheColourDialogIsTheOtherChoice) {
     pressPicker(1);
     EXPECT_EQ(f->screenPick.picks, 0);
     EXPECT_EQ(f->picker.prompts, std::vector<QString>{QStringLiteral("カラーの選択")});
-    EXPECT_EQ(w.EF[1]->text(), QStringLiteral("PikerSelectColor"));
+    EXPECT_EQ(w.catalogs().EF[1]->text(), QStringLiteral("PikerSelectColor"));
     EXPECT_EQ(w.selectColor, kPicked);
 }
 

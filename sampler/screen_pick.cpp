@@ -5,7 +5,7 @@
 // as "??????".
 #include <QPointer>
 
-#include "window/main_window.h"
+#include "sampler/sampler.h"
 
 namespace tintbook {
 
@@ -13,10 +13,10 @@ namespace {
 const QString kTitle = QStringLiteral("カラーの選択");
 }  // namespace
 
-bool MW::ScreenPickInstead() {
-    if (!services_.screenPick.needed())
+bool Sampler::ScreenPickInstead() {
+    if (!window_.services.screenPick.needed())
         return false;
-    const std::optional<int> way = services_.dialogs.choose(
+    const std::optional<int> way = window_.services.dialogs.choose(
         kTitle,
         QStringLiteral("このデスクトップでは、マウスの下の色を読めません。\n"
                        "画面のどこかの色を、デスクトップに取ってもらいますか？"),
@@ -25,17 +25,18 @@ bool MW::ScreenPickInstead() {
         return false;
     if (way == 0) {
         // The answer comes once the user has pointed; the window may be gone by then.
-        services_.screenPick.pick([window = QPointer<MW>(this)](ScreenPickResult result) {
-            if (window)
-                window->TakeScreenPick(result);
-        });
+        window_.services.screenPick.pick(
+            [sampler = QPointer<Sampler>(this)](ScreenPickResult result) {
+                if (sampler)
+                    sampler->TakeScreenPick(result);
+            });
     }
     return true;
 }
 
-void MW::TakeScreenPick(const ScreenPickResult& result) {
+void Sampler::TakeScreenPick(const ScreenPickResult& result) {
     if (!result.failure.isEmpty())
-        services_.dialogs.warn(kTitle, result.failure);
+        window_.services.dialogs.warn(kTitle, result.failure);
     if (!result.color)
         return;
     ShowSampledColor(*result.color);
