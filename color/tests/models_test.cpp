@@ -10,13 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include "tests/printers.h"
+
 namespace tintbook {
-
-// Failures show colours as their codes.
-void PrintTo(Color c, std::ostream* out) {
-    *out << CodeText(c);
-}
-
 namespace {
 
 // Every 5th value per channel: 0, 5, ..., 255 takes in both ends and stays fast under sanitizers.
