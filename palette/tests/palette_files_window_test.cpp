@@ -117,16 +117,26 @@ TEST_F(PaletteFiles, GimpPaletteWrittenWithCtrlSReadsBackWithCtrlO) {
 }
 
 TEST_F(PaletteFiles, GimpPaletteNamesEachColourInEnglishAndJapanese) {
-    w.MRA[0]->setFill(ColorFromCode("2F4F4F"));  // a web colour
-    w.MRA[1]->setFill(ColorFromCode("24433E"));  // 鉄色
-    w.MRA[2]->setFill(ColorFromCode("FFFFFF"));  // a web colour near JIS 白
+    struct Row {
+        const char* name;
+        const char* code;  // the slot's colour, slots from the first on
+        const char* line;  // its line in the file
+    };
+    const Row rows[] = {
+        {"a web colour", "2F4F4F", " 47  79  79\tDarkSlateGray ~鉄色"},
+        {"鉄色", "24433E", " 36  67  62\t~DarkSlateGray 鉄色"},
+        {"a web colour near JIS 白", "FFFFFF", "255 255 255\tWhite ~白"},
+        // The grid's cells are in the index, under the grid's own name; a file wants a name.
+        {"a web-safe cell no name has", "336699", " 51 102 153\t~RoyalBlue ~縹色F"},
+    };
+    for (std::size_t k = 0; k < std::size(rows); ++k)
+        w.MRA[k]->setFill(ColorFromCode(rows[k].code));
     f.dialogs.paths.push_back(path("named.gpl"));
     pressKeys(Qt::Key_S);
     const QStringList lines = QString::fromUtf8(FileBytes(path("named.gpl"))).split('\n');
-    ASSERT_GT(lines.size(), 7);
-    EXPECT_EQ(lines[4].toStdString(), " 47  79  79\tDarkSlateGray ~鉄色");
-    EXPECT_EQ(lines[5].toStdString(), " 36  67  62\t~DarkSlateGray 鉄色");
-    EXPECT_EQ(lines[6].toStdString(), "255 255 255\tWhite ~白");
+    ASSERT_GT(lines.size(), qsizetype(4 + std::size(rows)));
+    for (std::size_t k = 0; k < std::size(rows); ++k)
+        EXPECT_EQ(lines[qsizetype(4 + k)].toStdString(), rows[k].line) << rows[k].name;
 }
 
 TEST_F(PaletteFiles, SavingOverALongerFileLeavesNothingOfIt) {
