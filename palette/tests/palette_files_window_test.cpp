@@ -178,9 +178,10 @@ TEST_F(PaletteFiles, JsonFromTheMenuParsesAsTwentyColours) {
     for (const QJsonValue& c : colors) {
         const QJsonArray rgb = c[QStringLiteral("rgb")].toArray();
         written.push_back(RGB(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt()));
-        EXPECT_EQ(c[QStringLiteral("hex")].toString().toStdString(),
-                  "#" + CodeText(written.back()));
-        EXPECT_EQ(c[QStringLiteral("slot")].toInt(), int(written.size()));
+        EXPECT_EQ(c[QStringLiteral("hex")].toString().toStdString(), "#" + CodeText(written.back()))
+            << "entry " << written.size();
+        EXPECT_EQ(c[QStringLiteral("slot")].toInt(), int(written.size()))
+            << "entry " << written.size();
     }
     EXPECT_EQ(written, slotColors());
 }

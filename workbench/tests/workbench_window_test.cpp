@@ -280,7 +280,7 @@ TEST_F(Workbench, APressSpeaksTheSlidersWordAndMakesItsModelActive) {
         f.speech.spoken.clear();
         QTest::mousePress(r.slider, Qt::LeftButton, {}, ThumbCentre(r.slider));
         QTest::mouseRelease(r.slider, Qt::LeftButton, {}, ThumbCentre(r.slider));
-        EXPECT_EQ(f.speech.texts(), std::vector<std::string>{r.word});
+        EXPECT_EQ(f.speech.texts(), std::vector<std::string>{r.word}) << r.word;
         EXPECT_EQ(w.SLChenged, r.model) << r.word;
     }
 }
