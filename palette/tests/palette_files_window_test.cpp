@@ -189,10 +189,13 @@ TEST_F(PaletteFiles, JsonFromTheMenuParsesAsTwentyColours) {
 TEST_F(PaletteFiles, AFileThatCannotBeReadLeavesEverySlotAsItWas) {
     WriteFile(path("big.gpl"), QByteArray("GIMP Palette\n") + QByteArray(2 << 20, '#'));
     WriteFile(path("comments.txt"), "# a list still to be filled\n\n// later\n");
+    // The 60th UTF-16 unit of the line is the first half of a character outside the BMP.
+    WriteFile(path("long_line.txt"),
+              "#2F4F4F\n" + QByteArray(59, 'x') + "\xF0\x9F\x8E\xA8 and much more\n");
     struct Row {
         const char* name;
         QString file;
-        const char* says;  // part of the message
+        std::string says;  // part of the message
     };
     const Row rows[] = {
         {"a colour line cut short after good lines", Fixture("half_a_colour.gpl"),
@@ -200,6 +203,10 @@ TEST_F(PaletteFiles, AFileThatCannotBeReadLeavesEverySlotAsItWas) {
          "colour"},
         {"a component beyond 255", Fixture("too_bright.gpl"), "4 行目"},
         {"no colours at all", path("comments.txt"), "「comments.txt」: 色が一つもありません。"},
+        {"a long line shows its start, cut before a character that does not fit whole",
+         path("long_line.txt"),
+         "の 2 行目を読めません: 色として読めません。\n" + std::string(59, 'x') +
+             "\nメモリーカラーは元のままです。"},
         {"a file that is not there", path("missing.gpl"), "「missing.gpl」を開けません"},
         {"a folder", dir.path(), "を開けません"},
         {"a file far larger than any palette", path("big.gpl"), "大きすぎます"},
@@ -212,7 +219,7 @@ TEST_F(PaletteFiles, AFileThatCannotBeReadLeavesEverySlotAsItWas) {
         EXPECT_EQ(slotColors(), before) << row.name;
         ASSERT_EQ(f.dialogs.messages.size(), 1u) << row.name;
         EXPECT_TRUE(f.dialogs.messages[0].warning) << row.name;
-        EXPECT_TRUE(lastMessage().contains(QString::fromUtf8(row.says)))
+        EXPECT_TRUE(lastMessage().contains(QString::fromStdString(row.says)))
             << row.name << ": " << lastMessage().toStdString();
         EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("メモリーカラーは元のままです。")))
             << row.name;
