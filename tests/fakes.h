@@ -23,6 +23,7 @@
 #include "preferences/preferences_file.h"
 #include "sampler/sampler.h"
 #include "services/services.h"
+#include "tests/qt_printers.h"
 #include "ui/controls.h"
 #include "ui/tab_panel.h"
 #include "window/main_window.h"
