@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "tests/fakes.h"
+#include "workbench/workbench_layout.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ BENCHMARK(BM_SliderStep)->Unit(benchmark::kMicrosecond);
 void BM_DragStepWithRepaint(benchmark::State& state) {
     testing::FakeWindow w;
     w.window.show();
-    w.window.PP->setCurrentPage(3);
-    QWidget* page = w.window.PP->page(3);
+    w.window.PP->setCurrentPage(kWorkbenchPage.page);
+    QWidget* page = w.window.PP->page(kWorkbenchPage.page);
     w.window.workbench().ChangeColorCV(RGB(0, 100, 50));
     int k = 1;
     for (auto _ : state) {

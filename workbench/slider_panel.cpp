@@ -1,6 +1,7 @@
-// The slider panel of the workbench: five models of one colour kept in step through the
-// sliders' own value-changed handlers. Only the model the user took hold of last (SLChenged)
-// recomputes the colour and moves the others; every other handler refreshes its own fields.
+// The slider panel of the workbench: the models of slider_models.h, one colour kept in step
+// through the sliders' own value-changed handlers. Only the model the user took hold of last
+// (SLChenged) recomputes the colour and moves the others; every other handler refreshes its own
+// fields.
 #include <algorithm>
 
 #include <QFontMetrics>
@@ -8,9 +9,8 @@
 
 #include "color/models.h"
 #include "ui/controls.h"
-#include "workbench/marker_points.h"
+#include "workbench/slider_models.h"
 #include "workbench/workbench.h"
-#include "workbench/workbench_layout.h"
 
 namespace tintbook {
 
@@ -18,13 +18,6 @@ namespace {
 
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-Slider* MakeSlider(QWidget* page, const SliderRow& row, Qt::Orientation orientation) {
-    auto* s = new Slider(page, orientation, row.minimum, row.maximum, row.pageStep);
-    s->setValue(row.initial);
-    PlaceAt(s, row.rect);
-    return s;
 }
 
 QLineEdit* MakeField(QWidget* page, const FieldRow& row, bool typed) {
@@ -60,207 +53,170 @@ Label* MakeCaption(QWidget* page, const WorkbenchCaption& c) {
     return label;
 }
 
-template <std::size_t N>
-void SetSliders(const std::array<Slider*, N>& sliders, const SliderValues& values) {
-    for (std::size_t i = 0; i < 3; ++i)
-        sliders[i]->setValue(values[i]);
-}
-
 }  // namespace
 
 void Workbench::BuildSliderPanel(QWidget* page) {
-    struct Group {
-        std::array<Slider*, 3>& sliders;
-        const std::array<SliderRow, 3>& rows;
-        int model;
-        bool (Workbench::*pressed)(int, int, int);
-        void (Workbench::*changed)(int);
-    };
-    const Group groups[] = {
-        {RGBS, kRgbSliders, kRgbModel, &Workbench::RGBS_MouseDown, &Workbench::RGBS_ValueChanged},
-        {CMYS, kCmySliders, kCmyModel, &Workbench::CMYS_MouseDown, &Workbench::CMYS_ValueChanged},
-        {HSVS, kHsvSliders, kHsvModel, &Workbench::HSVS_MouseDown, &Workbench::HSVS_ValueChanged},
-        {LABS, kLabSliders, kGreyLabModel, &Workbench::LABS_MouseDown,
-         &Workbench::LABS_ValueChanged},
-    };
-    for (const Group& g : groups) {
-        for (int i = 0; i < 3; ++i) {
-            Slider* s = MakeSlider(page, g.rows[std::size_t(i)], Qt::Horizontal);
-            s->onPress = [this, i, pressed = g.pressed](int x, int y) {
-                return (this->*pressed)(i, x, y);
-            };
-            s->onKeyboardHold = [this, model = g.model] { SLChenged = model; };
-            connect(s, &QSlider::valueChanged, this,
-                    [this, i, changed = g.changed] { (this->*changed)(i); });
-            g.sliders[std::size_t(i)] = s;
+    // The upright grey slider is made after the others, as the window has always had it in
+    // its focus order.
+    for (const bool upright : {false, true}) {
+        for (std::size_t m = 0; m < kSliderModels.size(); ++m) {
+            const SliderModel& model = kSliderModels[m];
+            if (model.upright == upright)
+                BuildSliders(page, m);
         }
     }
-
-    BKSL = MakeSlider(page, kGreySlider, Qt::Vertical);
-    BKSL->setInvertedAppearance(true);
-    BKSL->setInvertedControls(true);
-    BKSL->onPress = [this](int x, int y) { return BKSL_MouseDown(x, y); };
-    BKSL->onKeyboardHold = [this] { SLChenged = kGreyLabModel; };
-    connect(BKSL, &QSlider::valueChanged, this, [this] { BKSL_ValueChanged(); });
-
+    for (std::size_t m = 0; m < kSliderModels.size(); ++m) {
+        const SliderModel& model = kSliderModels[m];
+        for (std::size_t f = 0; f < model.fields.size(); ++f)
+            models_[m].fields[f] = MakeField(page, model.fields[f], model.typed);
+    }
+    LABEF[3] = MakeField(page, kDifferenceField, false);
     for (std::size_t i = 0; i < RGBEF.size(); ++i) {
-        RGBEF[i] = MakeField(page, kRgbFields[i], true);
         connect(RGBEF[i], &QLineEdit::textEdited, this, [this, i] { RGBEF_TextChange(int(i)); });
         connect(RGBEF[i], &QLineEdit::editingFinished, this,
                 [this, i] { RGBEF_EditingFinished(int(i)); });
     }
-    for (std::size_t i = 0; i < CMYEF.size(); ++i)
-        CMYEF[i] = MakeField(page, kCmyFields[i], false);
-    for (std::size_t i = 0; i < HSVEF.size(); ++i)
-        HSVEF[i] = MakeField(page, kHsvFields[i], false);
-    for (std::size_t i = 0; i < BLEF.size(); ++i)
-        BLEF[i] = MakeField(page, kGreyFields[i], false);
-    for (std::size_t i = 0; i < LABEF.size(); ++i)
-        LABEF[i] = MakeField(page, kLabFields[i], false);
 
+    for (const SliderModel& model : kSliderModels)
+        CST[std::size_t(model.caption.index)] = MakeCaption(page, model.caption);
     for (const WorkbenchCaption& c : kWorkbenchCaptions)
         CST[std::size_t(c.index)] = MakeCaption(page, c);
 }
 
+void Workbench::BuildSliders(QWidget* page, std::size_t m) {
+    const SliderModel& model = kSliderModels[m];
+    const ModelControls& controls = models_[m];
+    for (int i = 0; i < int(model.sliders.size()); ++i) {
+        const SliderRow& row = model.sliders[std::size_t(i)];
+        auto* s = new Slider(page, model.upright ? Qt::Vertical : Qt::Horizontal, row.minimum,
+                             row.maximum, row.pageStep);
+        s->setValue(row.initial);
+        PlaceAt(s, row.rect);
+        if (model.upright) {
+            s->setInvertedAppearance(true);
+            s->setInvertedControls(true);
+        }
+        s->onPress = [pressed = controls.pressed, i](int x, int y) { return pressed(i, x, y); };
+        s->onKeyboardHold = [this, active = model.active] { SLChenged = active; };
+        connect(s, &QSlider::valueChanged, this, [moved = controls.moved, i] { moved(i); });
+        controls.sliders[std::size_t(i)] = s;
+    }
+}
+
 // --- press handlers: make the model active and say the slider's word ---------------------
 
-void Workbench::TakeHold(int model, std::string_view word) {
-    SLChenged = model;
-    window_.services.speech.speak(std::string(word));
+bool Workbench::TakeHold(std::size_t m, int index) {
+    const SliderModel& model = kSliderModels[m];
+    SLChenged = model.active;
+    window_.services.speech.speak(std::string(model.sliders[std::size_t(index)].word));
+    return false;
 }
 
 bool Workbench::RGBS_MouseDown(int index, int, int) {
-    TakeHold(kRgbModel, kRgbSliders.at(std::size_t(index)).word);
-    return false;
+    return TakeHold(kRgb, index);
 }
 
 bool Workbench::CMYS_MouseDown(int index, int, int) {
-    TakeHold(kCmyModel, kCmySliders.at(std::size_t(index)).word);
-    return false;
+    return TakeHold(kCmy, index);
 }
 
 bool Workbench::HSVS_MouseDown(int index, int, int) {
-    TakeHold(kHsvModel, kHsvSliders.at(std::size_t(index)).word);
-    return false;
+    return TakeHold(kHsv, index);
 }
 
 bool Workbench::BKSL_MouseDown(int, int) {
-    TakeHold(kGreyLabModel, kGreySlider.word);
-    return false;
+    return TakeHold(kGrey, 0);
 }
 
 bool Workbench::LABS_MouseDown(int index, int, int) {
-    TakeHold(kGreyLabModel, kLabSliders.at(std::size_t(index)).word);
-    return false;
+    return TakeHold(kLab, index);
 }
 
 // --- value-changed handlers ----------------------------------------------------------------
 
+SliderValues Workbench::ValuesOf(std::size_t m) const {
+    SliderValues values{};
+    const std::span<Slider*> sliders = models_[m].sliders;
+    for (std::size_t i = 0; i < sliders.size(); ++i)
+        values[i] = sliders[i]->value();
+    return values;
+}
+
 Color Workbench::RgbSliderColor() const {
-    return RGB(RGBS[0]->value(), RGBS[1]->value(), RGBS[2]->value());
+    return kSliderModels[kRgb].lead(ValuesOf(kRgb)).color;
 }
 
 LabTriple Workbench::LabSliderValues() const {
-    return {LABS[2]->value(), LABS[0]->value(), LABS[1]->value()};
+    const SliderValues lab = ValuesOf(kLab);
+    return {lab[2], lab[0], lab[1]};
 }
 
-void Workbench::SetRgbSliders(Color c) {
-    SetSliders(RGBS, {Red(c), Green(c), Blue(c)});
+// Every handler rewrites its own fields. Only the active model's goes on: it makes its colour
+// the selected colour and the other models follow it, each in its place in the table, each
+// slider set from the active model's sliders as they stand at that moment. Setting a slider
+// runs its handler at once, nested; grey and L*a*b* are one active model, so their handlers
+// run each other's branch through the sliders they set.
+void Workbench::SliderMoved(std::size_t m, int index) {
+    const SliderModel& model = kSliderModels[m];
+    ShowFields(m, index);
+    if (SLChenged != model.active)
+        return;
+    window_.selectColor = model.lead(ValuesOf(m)).color;
+    if (model.drawing == Drawing::BeforeOthers)
+        Draw(m);
+    for (std::size_t other = 0; other < kSliderModels.size(); ++other) {
+        if (other != m)
+            Follow(other, m);
+    }
+    if (model.drawing == Drawing::AfterOthers)
+        Draw(m);
 }
 
-// a, then b, then L, each from the RGB sliders as they stand.
-void Workbench::SetLabSlidersFromRgb() {
-    const LabTriple lab = LabFromColor(RgbSliderColor());
-    LABS[0]->setValue(lab.a);
-    LABS[1]->setValue(lab.b);
-    LABS[2]->setValue(lab.L);
+void Workbench::ShowFields(std::size_t m, int index) {
+    const SliderModel& model = kSliderModels[m];
+    const SliderValues values = ValuesOf(m);
+    for (std::size_t f = 0; f < model.fields.size(); ++f) {
+        const FieldRow& field = model.fields[f];
+        if (model.showsAll || field.slider == index) {
+            models_[m].fields[f]->setText(
+                QString::fromStdString(field.shown(values[std::size_t(field.slider)])));
+        }
+    }
+}
+
+void Workbench::Follow(std::size_t follower, std::size_t leader) {
+    const std::span<Slider*> sliders = models_[follower].sliders;
+    for (std::size_t i = 0; i < sliders.size(); ++i) {
+        const Lead lead = kSliderModels[leader].lead(ValuesOf(leader));
+        sliders[i]->setValue(kSliderModels[follower].follow(lead)[i]);
+    }
+}
+
+void Workbench::Draw(std::size_t m) {
+    const SliderModel& model = kSliderModels[m];
+    const SliderValues values = ValuesOf(m);
+    const MarkerPoint at = model.marker(values, model.lead(values).color);
+    MakePicture(at.x, at.y);
 }
 
 void Workbench::RGBS_ValueChanged(int index) {
-    const int v = RGBS[std::size_t(index)]->value();
-    RGBEF[std::size_t(index)]->setText(Text(DecimalText(v)));
-    RGBEF[std::size_t(index) + 3]->setText(Text(HexByte(v)));
-    if (SLChenged != kRgbModel)
-        return;
-    window_.selectColor = RgbSliderColor();
-    const MarkerPoint at = RgbMarkerPoint(Red(window_.selectColor), Green(window_.selectColor),
-                                          Blue(window_.selectColor));
-    MakePicture(at.x, at.y);
-    SetSliders(CMYS, CmySliderValues(window_.selectColor));
-    SetSliders(HSVS, HsvSliderValues(window_.selectColor));
-    BKSL->setValue(GreySliderValue(window_.selectColor));
-    SetLabSlidersFromRgb();
+    SliderMoved(kRgb, index);
 }
 
 void Workbench::CMYS_ValueChanged(int index) {
-    const int v = CMYS[std::size_t(index)]->value();
-    CMYEF[std::size_t(index)]->setText(Text(DecimalText(v)));
-    CMYEF[std::size_t(index) + 3]->setText(Text(PercentText(TruncatedPercent(v))));
-    if (SLChenged != kCmyModel)
-        return;
-    const SliderValues cmy{CMYS[0]->value(), CMYS[1]->value(), CMYS[2]->value()};
-    window_.selectColor = ColorFromCmySliders(cmy);
-    const MarkerPoint at = CmyMarkerPoint(cmy[0], cmy[1], cmy[2]);
-    MakePicture(at.x, at.y);
-    SetRgbSliders(window_.selectColor);
-    SetSliders(HSVS, HsvSliderValues(window_.selectColor));
-    BKSL->setValue(GreySliderValue(window_.selectColor));
-    SetLabSlidersFromRgb();
+    SliderMoved(kCmy, index);
 }
 
-void Workbench::HSVS_ValueChanged(int) {
-    HSVEF[0]->setText(Text(DegreeText(HueDegrees(HSVS[0]->value()))));
-    HSVEF[1]->setText(Text(PercentText(RoundedPercent(HSVS[1]->value()))));
-    HSVEF[2]->setText(Text(PercentText(RoundedPercent(HSVS[2]->value()))));
-    if (SLChenged != kHsvModel)
-        return;
-    window_.selectColor =
-        ColorFromHsvSliders({HSVS[0]->value(), HSVS[1]->value(), HSVS[2]->value()});
-    const MarkerPoint at = HsvMarkerPoint(Red(window_.selectColor), Green(window_.selectColor),
-                                          Blue(window_.selectColor));
-    MakePicture(at.x, at.y);
-    SetRgbSliders(window_.selectColor);
-    SetSliders(CMYS, CmySliderValues(window_.selectColor));
-    BKSL->setValue(GreySliderValue(window_.selectColor));
-    SetLabSlidersFromRgb();
+void Workbench::HSVS_ValueChanged(int index) {
+    SliderMoved(kHsv, index);
 }
 
-// Grey and L*a*b* are one active model, so their branches run each other: the L*a*b* writes
-// here run the L*a*b* branch, which recomputes the colour and draws the picture.
 void Workbench::BKSL_ValueChanged() {
-    const auto level = [this] { return 255 - BKSL->value(); };
-    const int k = level();
-    BLEF[0]->setText(Text(DecimalText(k)));
-    BLEF[1]->setText(Text(HexByte(k)));
-    BLEF[2]->setText(Text(PercentText(RoundedPercent(k))));
-    if (SLChenged != kGreyLabModel)
-        return;
-    window_.selectColor = GreyColor(level());
-    for (Slider* s : RGBS)
-        s->setValue(level());
-    for (Slider* s : CMYS)
-        s->setValue(BKSL->value());
-    HSVS[0]->setValue(0);
-    HSVS[1]->setValue(0);
-    HSVS[2]->setValue(level());
-    LABS[0]->setValue(0);
-    LABS[1]->setValue(0);
-    LABS[2]->setValue(level());
+    SliderMoved(kGrey, 0);
 }
 
 void Workbench::LABS_ValueChanged(int index) {
-    LABEF[std::size_t(index)]->setText(
-        Text(DecimalText(LabShown(LABS[std::size_t(index)]->value()))));
-    if (SLChenged != kGreyLabModel)
-        return;
-    window_.selectColor = ColorFromLab(LabSliderValues());
-    SetRgbSliders(window_.selectColor);
-    SetSliders(CMYS, CmySliderValues(window_.selectColor));
-    SetSliders(HSVS, HsvSliderValues(window_.selectColor));
-    BKSL->setValue(255 - LABS[2]->value());
-    const LabTriple lab = LabSliderValues();
-    const MarkerPoint at = LabMarkerPoint(lab.L, lab.a, lab.b);
-    MakePicture(at.x, at.y);
+    SliderMoved(kLab, index);
 }
 
 // A typed component moves its RGB slider; the slider's handler rewrites both fields of the
@@ -283,7 +239,7 @@ void Workbench::RGBEF_EditingFinished(int index) {
 }
 
 void Workbench::ChangeColorCV(Color c) {
-    SLChenged = kRgbModel;
+    SLChenged = kSliderModels[kRgb].active;
     RGBS[0]->setValue(Red(c));
     RGBS[1]->setValue(Green(c));
     RGBS[2]->setValue(Blue(c));

@@ -4,13 +4,16 @@
 #pragma once
 
 #include <array>
-#include <string_view>
+#include <cstddef>
+#include <functional>
+#include <span>
 
 #include <QObject>
 
 #include "color/models.h"
 #include "ui/picture.h"
 #include "ui/window_context.h"
+#include "workbench/slider_models.h"
 
 class QLineEdit;
 class QWidget;
@@ -83,16 +86,43 @@ public:
     void ResetToWhite();
 
 private:
+    // The controls and handlers of each model of kSliderModels, in its order.
+    struct ModelControls {
+        std::span<Slider*> sliders;
+        std::span<QLineEdit*> fields;
+        std::function<bool(int index, int x, int y)> pressed;
+        std::function<void(int index)> moved;
+    };
+
     void BuildSliderPanel(QWidget* page);
+    void BuildSliders(QWidget* page, std::size_t model);
     void BuildColorSpace(QWidget* page);
     void BuildComparison(QWidget* page);
-    void TakeHold(int model, std::string_view word);
+    bool TakeHold(std::size_t model, int slider);
+    SliderValues ValuesOf(std::size_t model) const;
     Color RgbSliderColor() const;
     LabTriple LabSliderValues() const;
-    void SetRgbSliders(Color c);
-    void SetLabSlidersFromRgb();
+    void SliderMoved(std::size_t model, int slider);
+    void ShowFields(std::size_t model, int slider);
+    void Follow(std::size_t follower, std::size_t leader);
+    void Draw(std::size_t model);
 
     WindowContext& window_;
+    const std::array<ModelControls, kSliderModels.size()> models_{{
+        {RGBS, RGBEF, [this](int i, int x, int y) { return RGBS_MouseDown(i, x, y); },
+         [this](int i) { RGBS_ValueChanged(i); }},
+        {CMYS, CMYEF, [this](int i, int x, int y) { return CMYS_MouseDown(i, x, y); },
+         [this](int i) { CMYS_ValueChanged(i); }},
+        {HSVS, HSVEF, [this](int i, int x, int y) { return HSVS_MouseDown(i, x, y); },
+         [this](int i) { HSVS_ValueChanged(i); }},
+        {{&BKSL, 1},
+         BLEF,
+         [this](int, int x, int y) { return BKSL_MouseDown(x, y); },
+         [this](int) { BKSL_ValueChanged(); }},
+        {LABS, std::span(LABEF).first(3),
+         [this](int i, int x, int y) { return LABS_MouseDown(i, x, y); },
+         [this](int i) { LABS_ValueChanged(i); }},
+    }};
 };
 
 }  // namespace tintbook

@@ -1,101 +1,28 @@
-// Where the controls of the workbench page stand, and what each slider holds. Qt-free.
+// Where the controls of the workbench page stand, besides the models' sliders and fields
+// (slider_models.h). Qt-free.
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "ui/layout.h"
 
 namespace tintbook {
 
-// The slider models; the number is the value of SLChenged that makes the model active. Grey
-// and L*a*b* share one value.
-enum Model { kRgbModel = 0, kCmyModel = 1, kHsvModel = 2, kGreyLabModel = 3 };
-
-struct SliderRow {
-    Rect rect;
-    int minimum;
-    int maximum;
-    int initial;
-    int pageStep;
-    std::string_view word;  // spoken when the slider is pressed
-};
-
-inline constexpr std::array<SliderRow, 3> kRgbSliders{{
-    {{387, 253, 255, 16}, 0, 255, 0, 50, "Red"},
-    {{387, 283, 255, 16}, 0, 255, 0, 50, "Green"},
-    {{387, 313, 255, 16}, 0, 255, 0, 50, "Blue"},
-}};
-
-inline constexpr std::array<SliderRow, 3> kCmySliders{{
-    {{387, 361, 255, 16}, 0, 255, 255, 5, "Cian"},
-    {{387, 391, 255, 16}, 0, 255, 255, 5, "Magenta"},
-    {{387, 422, 255, 16}, 0, 255, 255, 5, "Yellow"},
-}};
-
-inline constexpr std::array<SliderRow, 3> kHsvSliders{{
-    {{387, 490, 255, 16}, 0, 255, 0, 5, "Hue"},
-    {{387, 520, 255, 16}, 0, 255, 0, 5, "Satulation"},
-    {{387, 548, 255, 16}, 0, 255, 0, 5, "Value"},
-}};
-
-// Vertical, value 0 (white) at the top, beside the white-to-black scale.
-inline constexpr SliderRow kGreySlider{{178, 476, 20, 255}, 0, 255, 255, 5, "BlackWhite"};
-
-// In slider order: a, b, L.
-inline constexpr std::array<SliderRow, 3> kLabSliders{{
-    {{387, 663, 255, 16}, -127, 128, 0, 5, "GreenRed"},
-    {{387, 694, 255, 16}, -127, 128, 0, 5, "BlueYellow"},
-    {{387, 634, 255, 16}, 0, 255, 0, 5, "Luminance"},
-}};
-
 enum class Align { Center, Right };
 
+// A number field. A field of a model shows the value of one of its sliders.
 struct FieldRow {
     Rect rect;
     std::string_view text;  // the design-time text, until the program first writes the field
     Align align;
+    int slider;                       // the slider whose value it shows
+    std::string (*shown)(int value);  // the text it shows for that value
 };
 
-// Decimal red, green, blue, then the same as two hex digits. The only fields a user types in.
-inline constexpr std::array<FieldRow, 6> kRgbFields{{
-    {{649, 250, 45, 18}, "0", Align::Center},
-    {{649, 281, 45, 18}, "0", Align::Center},
-    {{649, 313, 45, 18}, "0", Align::Center},
-    {{698, 250, 45, 18}, "00", Align::Center},
-    {{698, 281, 45, 18}, "00", Align::Center},
-    {{698, 313, 45, 18}, "00", Align::Center},
-}};
-
-inline constexpr std::array<FieldRow, 6> kCmyFields{{
-    {{649, 358, 45, 18}, "255", Align::Center},
-    {{649, 389, 45, 18}, "255", Align::Center},
-    {{649, 420, 45, 18}, "255", Align::Center},
-    {{698, 358, 45, 18}, "100％", Align::Right},
-    {{698, 389, 45, 18}, "100％", Align::Right},
-    {{698, 420, 45, 18}, "100％", Align::Right},
-}};
-
-inline constexpr std::array<FieldRow, 3> kHsvFields{{
-    {{649, 488, 45, 18}, "0°", Align::Right},
-    {{650, 519, 45, 18}, "0％", Align::Right},
-    {{650, 548, 45, 18}, "0％", Align::Right},
-}};
-
-// The grey level in decimal, hexadecimal and percent.
-inline constexpr std::array<FieldRow, 3> kGreyFields{{
-    {{227, 481, 45, 18}, "0", Align::Center},
-    {{227, 503, 45, 18}, "00", Align::Center},
-    {{227, 526, 45, 18}, "0%", Align::Right},
-}};
-
-// a, b, L as shown, and the difference of the comparison.
-inline constexpr std::array<FieldRow, 4> kLabFields{{
-    {{649, 662, 45, 18}, "0", Align::Right},
-    {{649, 692, 45, 18}, "0", Align::Right},
-    {{649, 631, 45, 18}, "50", Align::Right},
-    {{299, 685, 50, 18}, "0", Align::Center},
-}};
+// The difference of the comparison, LABEF(3), beside the L*a*b* fields.
+inline constexpr FieldRow kDifferenceField{{299, 685, 50, 18}, "0", Align::Center, -1, nullptr};
 
 struct WorkbenchCaption {
     int index;  // in CST
@@ -107,12 +34,8 @@ struct WorkbenchCaption {
     bool centered;
 };
 
-inline constexpr std::array<WorkbenchCaption, 11> kWorkbenchCaptions{{
-    {18, "RGB", {369, 252, 18, 75}, 18, 0x000000, true, false},
-    {19, "CMY", {367, 362, 18, 75}, 18, 0x000000, true, false},
-    {21, "HSV", {367, 490, 18, 75}, 18, 0x000000, true, false},
-    {23, "L*a*b*", {367, 634, 18, 75}, 18, 0x000000, true, false},
-    {22, "Black/White", {51, 476, 110, 18}, 18, 0x000000, false, false},
+// The page's captions besides those of the models.
+inline constexpr std::array<WorkbenchCaption, 6> kWorkbenchCaptions{{
     {24, "RGB色空間", {470, 209, 110, 18}, 14, 0x000000, false, false},
     {25, "L*a*b*2色間色差", {267, 605, 110, 18}, 14, 0x000000, false, false},
     {26, "0", {279, 709, 90, 18}, 12, 0x000000, false, true},
