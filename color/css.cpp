@@ -22,35 +22,27 @@ constexpr Digits kHexconeDigits{2, 2};  // hsl(), hwb(): percentages
 constexpr Digits kLabDigits{3, 3};      // lab(), lch()
 constexpr Digits kOkDigits{5, 3};       // oklab(), oklch()
 
-// v rounded to `decimals` places (at least one), exactly and with ties away from zero as
-// JavaScript's toFixed and so the browsers' colour tools round; to_chars alone would take ties
-// to even. A full stop whatever the locale (printf would take the user's decimal comma, which
-// no style sheet reads), trailing zeros left out, never "-0".
+// v rounded to `decimals` places, exactly and with ties away from zero as JavaScript's toFixed
+// and so the browsers' colour tools round (to_chars alone takes an exact tie to even); with a
+// full stop whatever the locale (printf would take the user's decimal comma, which no style
+// sheet reads), trailing zeros left out, never "-0".
 std::string Decimal(double v, int decimals) {
-    // Twenty digits past the cut tell an exact tie from any double beside it.
-    constexpr int kGuard = 20;
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(v),
-                                      std::chars_format::fixed, decimals + kGuard);
-    if (result.ec != std::errc() || !std::isfinite(v))
+    if (!std::isfinite(v))
         return "0";
-    std::string text(buffer.data(), std::size_t(result.ptr - buffer.data()) - kGuard);
-    if (result.ptr[-kGuard] >= '5') {
-        std::size_t i = text.size();
-        while (i > 0 && (text[i - 1] == '9' || text[i - 1] == '.')) {
-            if (text[--i] == '9')
-                text[i] = '0';
-        }
-        if (i == 0)
-            text.insert(text.begin(), '1');
-        else
-            ++text[i - 1];
-    }
+    // An exact tie is a double that 2^(decimals + 1) turns into an odd whole number; the next
+    // double up rounds as the tie should.
+    const double scaled = std::ldexp(std::abs(v), decimals + 1);
+    const bool tie = scaled == std::floor(scaled) && std::fmod(scaled, 2) == 1;
+    const double magnitude = tie ? std::nextafter(std::abs(v), HUGE_VAL) : std::abs(v);
+    std::array<char, 48> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                      std::chars_format::fixed, decimals);
+    std::string_view text(buffer.data(), std::size_t(result.ptr - buffer.data()));
     while (text.back() == '0')
-        text.pop_back();
+        text.remove_suffix(1);
     if (text.back() == '.')
-        text.pop_back();
-    return (v < 0 && text != "0") ? "-" + text : text;
+        text.remove_suffix(1);
+    return (v < 0 && text != "0") ? "-" + std::string(text) : std::string(text);
 }
 
 // A hue in degrees 0 <= h < 360; one that rounds to a full turn prints as 0.
@@ -115,10 +107,9 @@ std::string CssHsl(Color c) {
     const double min = std::min({rgb[0], rgb[1], rgb[2]});
     const double lightness = (max + min) / 2;
     const double delta = max - min;
-    const double saturation =
-        (delta == 0 || lightness == 0 || lightness == 1)
-            ? 0
-            : (max - lightness) / std::min(lightness, 1 - lightness);
+    const double saturation = (delta == 0 || lightness == 0 || lightness == 1)
+                                  ? 0
+                                  : (max - lightness) / std::min(lightness, 1 - lightness);
     return "hsl(" + HexconeHue(rgb, max, delta) + " " + Percent(saturation) + " " +
            Percent(lightness) + ")";
 }
@@ -148,11 +139,16 @@ std::string CssOklch(Color c) {
 }
 
 std::string_view CssKeyword(Color c) {
-    for (const CssNamedColor& row : kCssNamedColors) {
-        if (ColorFromCode(row.code) == c)
-            return row.name;
-    }
-    return {};
+    // The table's colours, decoded once.
+    static const std::array<Color, kCssNamedColors.size()> kColors = [] {
+        std::array<Color, kCssNamedColors.size()> colors{};
+        std::transform(kCssNamedColors.begin(), kCssNamedColors.end(), colors.begin(),
+                       [](const CssNamedColor& row) { return ColorFromCode(row.code); });
+        return colors;
+    }();
+    const auto found = std::find(kColors.begin(), kColors.end(), c);
+    return found == kColors.end() ? std::string_view{}
+                                  : kCssNamedColors[std::size_t(found - kColors.begin())].name;
 }
 
 std::string CssKeywordOrHex(Color c) {

@@ -203,9 +203,9 @@ std::optional<Specified> NamedColor(std::string_view name) {
     const std::string_view key(lower.data(), name.size());
     if (key == "transparent")
         return Specified{CssSpace::Srgb, {0, 0, 0}, 0};
-    const auto* found = std::lower_bound(
-        kCssNamedColors.begin(), kCssNamedColors.end(), key,
-        [](const CssNamedColor& row, std::string_view k) { return row.name < k; });
+    const auto* found =
+        std::lower_bound(kCssNamedColors.begin(), kCssNamedColors.end(), key,
+                         [](const CssNamedColor& row, std::string_view k) { return row.name < k; });
     if (found == kCssNamedColors.end() || found->name != key)
         return std::nullopt;
     const Color c = ColorFromCode(found->code);
@@ -315,8 +315,8 @@ constexpr std::array<PredefinedSpace, 9> kPredefinedSpaces{{
 
 template <typename Row, std::size_t N>
 const Row* FindByName(const std::array<Row, N>& rows, std::string_view name) {
-    const auto found =
-        std::find_if(rows.begin(), rows.end(), [name](const Row& r) { return SameLetters(name, r.name); });
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [name](const Row& r) { return SameLetters(name, r.name); });
     return found == rows.end() ? nullptr : &*found;
 }
 

@@ -108,8 +108,9 @@ double ProphotoToLinearLight(double v) {
 
 Triple LinearSrgb(const Triple& encoded) {
     return EachOf(encoded, [](double v) {
-        return std::abs(v) <= 0.04045 ? v / 12.92
-                                      : std::copysign(std::pow((std::abs(v) + 0.055) / 1.055, 2.4), v);
+        return std::abs(v) <= 0.04045
+                   ? v / 12.92
+                   : std::copysign(std::pow((std::abs(v) + 0.055) / 1.055, 2.4), v);
     });
 }
 
@@ -168,10 +169,6 @@ double DeltaEOk(const Triple& first, const Triple& second) {
     return std::sqrt(dL * dL + da * da + db * db);
 }
 
-Triple SrgbFromOklch(const Triple& oklch) {
-    return SrgbFromXyzD65(XyzD65From(CssSpace::Oklch, oklch));
-}
-
 bool InUnitCube(const Triple& rgb, double tolerance) {
     return std::all_of(rgb.begin(), rgb.end(),
                        [tolerance](double v) { return v >= -tolerance && v <= 1 + tolerance; });
@@ -182,7 +179,10 @@ Triple Clipped(const Triple& rgb) {
 }
 
 // CSS Color 4's gamut mapping, step by step as its pseudo-code: a bisection on OKLCH chroma
-// that keeps the clipped colour within a just noticeable difference of the reduced one.
+// that keeps the clipped colour within a just noticeable difference of the reduced one. The
+// steps work in linear light, where being inside the cube and clipping to it are the same as
+// in the encoded components, and encode only the result; the hue stays, so its cosine and
+// sine are worked out once.
 Triple MapIntoSrgb(const Triple& xyz) {
     constexpr double kJnd = 0.02;
     constexpr double kEpsilon = 0.0001;
@@ -191,36 +191,44 @@ Triple MapIntoSrgb(const Triple& xyz) {
         return {1, 1, 1};
     if (origin[0] <= 0)
         return {0, 0, 0};
-    const auto clippedDistance = [](const Triple& current, Triple& clipped) {
-        clipped = Clipped(SrgbFromOklch(current));
-        return DeltaEOk(OklabFromXyzD65(XyzD65From(CssSpace::Srgb, clipped)),
-                        LabFromPolar(current));
+    const double radians = origin[2] * std::numbers::pi / 180;
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    const auto oklab = [&](double chroma) -> Triple {
+        return {origin[0], chroma * cosine, chroma * sine};
     };
-    Triple current = origin;
+    const auto linear = [&](double chroma) {
+        return Times(kXyzToLinearSrgb, XyzD65FromOklab(oklab(chroma)));
+    };
+    // Clips the linear colour at a chroma, and tells how far that moved it.
+    const auto clippedDistance = [&](double chroma, const Triple& rgb, Triple& clipped) {
+        clipped = Clipped(rgb);
+        return DeltaEOk(OklabFromXyzD65(Times(kLinearSrgbToXyz, clipped)), oklab(chroma));
+    };
     Triple clipped{};
-    if (clippedDistance(current, clipped) < kJnd)
-        return clipped;
-    double min = 0;
-    double max = origin[1];
-    bool minInGamut = true;
-    while (max - min > kEpsilon) {
-        const double chroma = (min + max) / 2;
-        current[1] = chroma;
-        if (minInGamut && InUnitCube(SrgbFromOklch(current), 0)) {
-            min = chroma;
-            continue;
-        }
-        const double e = clippedDistance(current, clipped);
-        if (e >= kJnd) {
-            max = chroma;
-        } else if (kJnd - e < kEpsilon) {
-            break;
-        } else {
-            minInGamut = false;
-            min = chroma;
+    if (clippedDistance(origin[1], linear(origin[1]), clipped) >= kJnd) {
+        double min = 0;
+        double max = origin[1];
+        bool minInGamut = true;
+        while (max - min > kEpsilon) {
+            const double chroma = (min + max) / 2;
+            const Triple rgb = linear(chroma);
+            if (minInGamut && InUnitCube(rgb, 0)) {
+                min = chroma;
+                continue;
+            }
+            const double e = clippedDistance(chroma, rgb, clipped);
+            if (e >= kJnd) {
+                max = chroma;
+            } else if (kJnd - e < kEpsilon) {
+                break;
+            } else {
+                minInGamut = false;
+                min = chroma;
+            }
         }
     }
-    return clipped;
+    return EachOf(clipped, LinearLightToSrgb);
 }
 
 }  // namespace
@@ -234,12 +242,14 @@ Triple XyzD65From(CssSpace space, const Triple& c) {
         case CssSpace::DisplayP3:
             return Times(kLinearP3ToXyz, LinearSrgb(c));
         case CssSpace::A98Rgb:
-            return Times(kLinearA98ToXyz, EachOf(c, [](double v) { return SignedPow(v, 563.0 / 256); }));
+            return Times(kLinearA98ToXyz,
+                         EachOf(c, [](double v) { return SignedPow(v, 563.0 / 256); }));
         case CssSpace::ProphotoRgb:
             return Times(kD50ToD65,
                          Times(kLinearProphotoToXyzD50, EachOf(c, ProphotoToLinearLight)));
         case CssSpace::Rec2020:
-            return Times(kLinearRec2020ToXyz, EachOf(c, [](double v) { return SignedPow(v, 2.4); }));
+            return Times(kLinearRec2020ToXyz,
+                         EachOf(c, [](double v) { return SignedPow(v, 2.4); }));
         case CssSpace::XyzD50:
             return Times(kD50ToD65, c);
         case CssSpace::XyzD65:
@@ -295,7 +305,14 @@ Triple EncodedSrgb(Color c) {
 }
 
 Triple XyzD65FromColor(Color c) {
-    return XyzD65From(CssSpace::Srgb, EncodedSrgb(c));
+    // The linear light of every 8-bit level, worked out once by the same arithmetic.
+    static const std::array<double, 256> kLinear = [] {
+        std::array<double, 256> levels{};
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            levels[i] = LinearSrgb({double(i) / 255, 0, 0})[0];
+        return levels;
+    }();
+    return Times(kLinearSrgbToXyz, {kLinear[c.red], kLinear[c.green], kLinear[c.blue]});
 }
 
 Triple SrgbFrom(CssSpace space, const Triple& coords) {

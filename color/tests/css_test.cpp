@@ -141,8 +141,8 @@ TEST(ReadCssColor, AcceptedTexts) {
 TEST(ReadCssColor, RejectedTexts) {
     const char* rows[] = {
         // The six faults of the old reader's users.
-        "rgb(10%,20,30)",   // the comma syntax does not mix percentages and numbers
-        "rgb(5. 0 0)",      // a point must have digits after it
+        "rgb(10%,20,30)",    // the comma syntax does not mix percentages and numbers
+        "rgb(5. 0 0)",       // a point must have digits after it
         "hsl(180, 25, 25)",  // the comma syntax of hsl() takes percentages only
         // Syntax.
         "",
@@ -216,9 +216,17 @@ TEST(ReadCssColor, RejectedTexts) {
 
 TEST(ReadCssColor, TranslucentTextsSaySo) {
     const char* rows[] = {
-        "transparent", "TRANSPARENT", "#ff663380", "#f638", "rgba(255, 99, 71, 0.5)",
-        "rgba(255, 99, 71, 50%)", "rgb(255 99 71 / 0.999)", "rgb(255 99 71 / none)",
-        "hsl(9 100% 64% / 0)", "oklch(0.7 0.1 30 / 0.5)", "color(srgb 1 0 0 / 10%)",
+        "transparent",
+        "TRANSPARENT",
+        "#ff663380",
+        "#f638",
+        "rgba(255, 99, 71, 0.5)",
+        "rgba(255, 99, 71, 50%)",
+        "rgb(255 99 71 / 0.999)",
+        "rgb(255 99 71 / none)",
+        "hsl(9 100% 64% / 0)",
+        "oklch(0.7 0.1 30 / 0.5)",
+        "color(srgb 1 0 0 / 10%)",
         "rgb(255 99 71 / -1)",
     };
     for (const char* text : rows)
@@ -248,15 +256,15 @@ TEST(CssForms, WrittenForms) {
     struct Row {
         const char* name;
         Color color;
-        std::array<const char*, 10> forms;  // hex, HEX, rgb, hsl, hwb, lab, lch, oklab, oklch, keyword
+        std::array<const char*, 10>
+            forms;  // hex, HEX, rgb, hsl, hwb, lab, lch, oklab, oklch, keyword
     };
     const Row rows[] = {
         {"dark slate gray",
          RGB(0x2F, 0x4F, 0x4F),
-         {"#2f4f4f", "#2F4F4F", "rgb(47 79 79)", "hsl(180 25.4% 24.71%)",
-          "hwb(180 18.43% 69.02%)", "lab(31.141 -12.261 -3.937)", "lch(31.141 12.877 197.8)",
-          "oklab(0.40296 -0.03631 -0.01024)", "oklch(0.40296 0.03772 195.758)",
-          "darkslategray"}},
+         {"#2f4f4f", "#2F4F4F", "rgb(47 79 79)", "hsl(180 25.4% 24.71%)", "hwb(180 18.43% 69.02%)",
+          "lab(31.141 -12.261 -3.937)", "lch(31.141 12.877 197.8)",
+          "oklab(0.40296 -0.03631 -0.01024)", "oklch(0.40296 0.03772 195.758)", "darkslategray"}},
         {"white: a grey prints hue 0",
          RGB(255, 255, 255),
          {"#ffffff", "#FFFFFF", "rgb(255 255 255)", "hsl(0 0% 100%)", "hwb(0 100% 0%)",
@@ -267,25 +275,31 @@ TEST(CssForms, WrittenForms) {
           "lch(0 0 0)", "oklab(0 0 0)", "oklch(0 0 0)", "black"}},
         {"cyan's first name is aqua",
          RGB(0, 255, 255),
-         {"#00ffff", "#00FFFF", "rgb(0 255 255)", "hsl(180 100% 50%)", "hwb(180 0% 0%)", "", "",
-          "", "", "aqua"}},
+         {"#00ffff", "#00FFFF", "rgb(0 255 255)", "hsl(180 100% 50%)", "hwb(180 0% 0%)", "", "", "",
+          "", "aqua"}},
         {"no keyword",
          RGB(0xFF, 0x66, 0x33),
          {"#ff6633", "#FF6633", "rgb(255 102 51)", "hsl(15 100% 60%)", "hwb(15 20% 0%)", "", "", "",
           "", ""}},
-        {"a hue just below a full turn", RGB(255, 0, 1),
-         {"#ff0001", "#FF0001", "rgb(255 0 1)", "hsl(359.76 100% 50%)", "hwb(359.76 0% 0%)", "",
-          "", "", "", ""}},
-        {"an exact tie rounds away from zero, as toFixed does: hue 1.875", RGB(32, 1, 0),
+        {"a hue just below a full turn",
+         RGB(255, 0, 1),
+         {"#ff0001", "#FF0001", "rgb(255 0 1)", "hsl(359.76 100% 50%)", "hwb(359.76 0% 0%)", "", "",
+          "", "", ""}},
+        {"an exact tie rounds away from zero, as toFixed does: hue 1.875",
+         RGB(32, 1, 0),
          {"#200100", "#200100", "rgb(32 1 0)", "hsl(1.88 100% 6.27%)", "hwb(1.88 0% 87.45%)", "",
           "", "", "", ""}},
-        {"hue 13.125", RGB(32, 7, 0),
+        {"hue 13.125",
+         RGB(32, 7, 0),
          {"#200700", "#200700", "rgb(32 7 0)", "hsl(13.13 100% 6.27%)", "hwb(13.13 0% 87.45%)", "",
           "", "", "", ""}},
     };
     const std::array<std::string (*)(Color), 10> writers{
-        CssHexLower, CssHexUpper, CssRgb, CssHsl, CssHwb, CssLab, CssLch, CssOklab, CssOklch,
-        [](Color c) { return std::string(CssKeyword(c)); }};
+        CssHexLower, CssHexUpper,
+        CssRgb,      CssHsl,
+        CssHwb,      CssLab,
+        CssLch,      CssOklab,
+        CssOklch,    [](Color c) { return std::string(CssKeyword(c)); }};
     for (const Row& r : rows) {
         for (std::size_t i = 0; i < writers.size(); ++i) {
             if (i == 9 || *r.forms[i]) {
