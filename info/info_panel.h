@@ -34,8 +34,9 @@ public:
     // while the panel is shown.
     void Refresh();
 
-    // The forms, in this order: #rrggbb, #RRGGBB, rgb(), hsl(), oklch(), the CSS keyword.
-    static constexpr std::size_t kFormCount = 6;
+    // The forms, in this order: #rrggbb, #RRGGBB, rgb(), hsl(), hwb(), lab(), lch(), oklab(),
+    // oklch(), the CSS keyword.
+    static constexpr std::size_t kFormCount = 10;
     static constexpr std::size_t kCandidateCount = 10;
 
     Swatch* sample = nullptr;
