@@ -32,8 +32,16 @@ TEST(CommandLine, Answers) {
         "jis-japanese\t千歳緑\tちとせみどり\t#3c6754\t11.72\n"
         "jis-japanese\t萌葱色\tもえぎいろ\t#00533e\t11.98\n";
     const Row rows[] = {
-        {"help", {"--help"}, 0, "Usage: tintbook [--nearest COLOUR [--format FORM] [--verbose]]\n…", ""},
-        {"short help", {"-h"}, 0, "Usage: tintbook [--nearest COLOUR [--format FORM] [--verbose]]\n…", ""},
+        {"help",
+         {"--help"},
+         0,
+         "Usage: tintbook [--nearest COLOUR [--format FORM] [--verbose]]\n…",
+         ""},
+        {"short help",
+         {"-h"},
+         0,
+         "Usage: tintbook [--nearest COLOUR [--format FORM] [--verbose]]\n…",
+         ""},
         {"help wins over the rest", {"--nearest", "red", "--help"}, 0, "Usage: tintbook …", ""},
         {"version", {"--version"}, 0, "tintbook " TINTBOOK_VERSION "\n", ""},
         {"nearest of a catalog colour", {"--nearest", "#2F4F4F"}, 0, kNearestSlate, ""},
@@ -93,11 +101,7 @@ TEST(CommandLine, Answers) {
          0,
          "web\tTomato\tトマト\t#ff6347\t0.00\n…",
          ""},
-        {"--verbose alone",
-         {"--verbose"},
-         2,
-         "",
-         "tintbook: --verbose goes with --nearest\n"},
+        {"--verbose alone", {"--verbose"}, 2, "", "tintbook: --verbose goes with --nearest\n"},
         {"a translucent colour",
          {"--nearest", "#ff663380"},
          2,
@@ -214,7 +218,8 @@ TEST(CommandLine, AnyUnreadableArgumentGivesOneShortLine) {
     std::string everyByte;
     for (int b = 1; b < 256; ++b)
         everyByte += char(b);
-    for (const std::string& colour : {huge, everyByte, std::string("\n\n\n"), std::string(300, '\xe3')}) {
+    for (const std::string& colour :
+         {huge, everyByte, std::string("\n\n\n"), std::string(300, '\xe3')}) {
         const std::optional<CommandLineAnswer> answer = Answer({"--nearest", colour});
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->status, 2);
