@@ -11,9 +11,11 @@
 namespace tintbook {
 namespace {
 
-// The decimals of each printed form: with them every one of the 16,777,216 colours reads back
-// as itself, each component at least half an 8-bit step nearer its own level than the next
-// one's rounding (css_sweep_test proves it); one fewer anywhere loses that.
+// The decimals of each printed form, the fewest with which every one of the 16,777,216 colours
+// reads back with each component within an eighth of an 8-bit step of its level before it is
+// rounded (at worst 0.05 of a step for hsl(), 0.03 hwb(), 0.04 lab() and lch(), 0.11 oklab(),
+// 0.09 oklch()), so that any careful reader rounds it back to the same level; css_sweep_test
+// proves the read back. One fewer leaves some colours 0.2 to 1 of a step away.
 struct Digits {
     int components;
     int hue;
@@ -22,10 +24,10 @@ constexpr Digits kHexconeDigits{2, 2};  // hsl(), hwb(): percentages
 constexpr Digits kLabDigits{3, 3};      // lab(), lch()
 constexpr Digits kOkDigits{5, 3};       // oklab(), oklch()
 
-// v rounded to `decimals` places, exactly and with ties away from zero as JavaScript's toFixed
-// and so the browsers' colour tools round (to_chars alone takes an exact tie to even); with a
-// full stop whatever the locale (printf would take the user's decimal comma, which no style
-// sheet reads), trailing zeros left out, never "-0".
+// v rounded to `decimals` (at least 1) places, exactly and with ties away from zero as JavaScript's
+// toFixed and so the browsers' colour tools round (to_chars alone takes an exact tie to even); with
+// a full stop whatever the locale (printf would take the user's decimal comma, which no style sheet
+// reads), trailing zeros left out, never "-0".
 std::string Decimal(double v, int decimals) {
     if (!std::isfinite(v))
         return "0";

@@ -47,16 +47,16 @@ std::optional<Color> ParseCssColor(std::string_view text);
 
 // The written forms. Each prints as many decimals as it takes for every 8-bit colour to read
 // back as itself, trailing zeros left out, and each is exact to its last printed digit against
-// CSS Color 4's own conversions. A hue whose chroma (or saturation) prints as 0 prints as 0.
+// CSS Color 4's own conversions. A grey's hue, and a hue whose chroma prints as 0, print as 0.
 std::string CssHexLower(Color c);  // "#2f4f4f"
 std::string CssHexUpper(Color c);  // "#2F4F4F"
 std::string CssRgb(Color c);       // "rgb(47 79 79)"
-std::string CssHsl(Color c);       // "hsl(180 25.1% 24.71%)"
+std::string CssHsl(Color c);       // "hsl(180 25.4% 24.71%)"
 std::string CssHwb(Color c);       // "hwb(180 18.43% 69.02%)"
-std::string CssLab(Color c);       // "lab(31.26 -11.7 -3.71)", D50
-std::string CssLch(Color c);       // "lch(31.26 12.28 197.58)", D50
-std::string CssOklab(Color c);     // "oklab(0.4031 -0.0369 -0.0104)"
-std::string CssOklch(Color c);     // "oklch(0.4031 0.0383 195.83)"
+std::string CssLab(Color c);       // "lab(31.141 -12.261 -3.937)", D50
+std::string CssLch(Color c);       // "lch(31.141 12.877 197.8)", D50
+std::string CssOklab(Color c);     // "oklab(0.40296 -0.03631 -0.01024)"
+std::string CssOklch(Color c);     // "oklch(0.40296 0.03772 195.758)"
 // The first named colour, in alphabetical order, that is exactly this colour ("aqua" rather
 // than "cyan", "darkgray" rather than "darkgrey"); empty when no name is.
 std::string_view CssKeyword(Color c);
