@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "color/perceptual.h"
+
 namespace tintbook {
 namespace {
 
@@ -107,11 +109,7 @@ double ProphotoToLinearLight(double v) {
 }
 
 Triple LinearSrgb(const Triple& encoded) {
-    return EachOf(encoded, [](double v) {
-        return std::abs(v) <= 0.04045
-                   ? v / 12.92
-                   : std::copysign(std::pow((std::abs(v) + 0.055) / 1.055, 2.4), v);
-    });
+    return EachOf(encoded, [](double v) { return std::copysign(SrgbToLinear(std::abs(v)), v); });
 }
 
 Triple XyzD50FromLab(const Triple& lab) {

@@ -75,7 +75,7 @@ TEST(ReadCssColor, AcceptedTexts) {
         {"rgb(1E2 5e-1 0)", "640100"},
         {"rgb( 47  79  79 )", "2F4F4F"},
         {"rgb(47\n79\t79)", "2F4F4F"},
-        {"rgb(none 79 79)", "004F4F"},
+        {"rgb(none 79 79)", "004F4F"},  // "none" was refused
         // hsl(): hue in degrees or any angle unit, modern syntax with plain numbers too.
         {"hsl(9 100% 64%)", "FF6347"},
         {"hsl(9, 100%, 64%)", "FF6347"},
@@ -88,7 +88,7 @@ TEST(ReadCssColor, AcceptedTexts) {
         {"hsl(0.15708rad 100% 64%)", "FF6347"},
         {"hsl(-351 100% 64%)", "FF6347"},
         {"hsl(369 100 64)", "FF6347"},
-        {"hsl(180 none 50%)", "808080"},
+        {"hsl(180 none 50%)", "808080"},  // and here
         {"hsl(none 100% 50%)", "FF0000"},
         {"hsl(0 150% 120%)", "FFFFFF"},
         {"hsl(0 0% 100%)", "FFFFFF"},
@@ -109,7 +109,7 @@ TEST(ReadCssColor, AcceptedTexts) {
         {"oklab(62.796% 56.215% 31.4625%)", "FF0000"},
         {"oklch(0.62796 0.25768 29.234)", "FF0000"},
         {"OKLCH(0.62796 0.25768 29.234DEG)", "FF0000"},
-        {"oklch(0.403 0.038 195.831)", "2F4F4F"},  // its own old three-decimal form
+        {"oklch(0.403 0.038 195.831)", "2F4F4F"},  // its own old form, once refused
         {"oklch(1.5 0 0)", "FFFFFF"},
         {"oklch(0.5 none none)", "636363"},
         // color() in each predefined space.
@@ -281,6 +281,10 @@ TEST(CssForms, WrittenForms) {
          RGB(0xFF, 0x66, 0x33),
          {"#ff6633", "#FF6633", "rgb(255 102 51)", "hsl(15 100% 60%)", "hwb(15 20% 0%)", "", "", "",
           "", ""}},
+        {"snow: the hue that rounded matrices put at 16.059",
+         RGB(0xFF, 0xFA, 0xFA),
+         {"#fffafa", "#FFFAFA", "rgb(255 250 250)", "hsl(0 100% 99.02%)", "hwb(0 98.04% 0%)", "",
+          "", "", "oklch(0.98894 0.00534 17.247)", "snow"}},
         {"a hue just below a full turn",
          RGB(255, 0, 1),
          {"#ff0001", "#FF0001", "rgb(255 0 1)", "hsl(359.76 100% 50%)", "hwb(359.76 0% 0%)", "", "",
