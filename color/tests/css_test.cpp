@@ -13,14 +13,9 @@
 
 #include "catalogs/catalog_rows.h"
 #include "color/css_keywords.h"
+#include "tests/printers.h"
 
 namespace tintbook {
-
-// Failures show colours as their codes.
-void PrintTo(Color c, std::ostream* out) {
-    *out << CodeText(c);
-}
-
 namespace {
 
 const char* OutcomeName(CssOutcome o) {
