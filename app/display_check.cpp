@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include <xcb/xcb.h>
@@ -24,15 +25,16 @@ std::string Environment(const char* name) {
 // Whether Qt has a Wayland platform plugin where it looks for its platforms.
 bool QtHasWaylandPlatform() {
     std::vector<std::string> folders{Environment("QT_QPA_PLATFORM_PLUGIN_PATH")};
-    const std::string pluginPaths = Environment("QT_PLUGIN_PATH");
-    for (std::size_t start = 0; start <= pluginPaths.size();) {
-        const std::size_t end = std::min(pluginPaths.find(':', start), pluginPaths.size());
-        folders.push_back(pluginPaths.substr(start, end - start) + "/platforms");
-        start = end + 1;
+    std::istringstream pluginPaths(Environment("QT_PLUGIN_PATH"));
+    for (std::string path; std::getline(pluginPaths, path, ':');) {
+        if (!path.empty())
+            folders.push_back(path + "/platforms");
     }
     folders.push_back(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms");
     std::error_code error;
     for (const std::string& folder : folders) {
+        if (folder.empty())
+            continue;
         for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
             if (entry.path().filename().string().starts_with("libqwayland"))
                 return true;

@@ -15,6 +15,10 @@ done
 silent_server
 silent=127.0.0.1:$((SILENT_AT - 6000))
 
+# Qt's Wayland platform, as far as a look at its plugin folder can tell.
+mkdir -p "$WORK/platforms"
+touch "$WORK/platforms/libqwayland-generic.so"
+
 # An 8-bit screen, where Xvfb can make one.
 exec {fd}<> <(:)
 eight=none
@@ -50,6 +54,7 @@ DISPLAY that is no display name|DISPLAY=nonsense|"nonsense"
 an X server that never answers|DISPLAY=$silent|"$silent" does not answer
 a Wayland session without X|WAYLAND_DISPLAY=wayland-tintbook-test|no X server
 the same, with its session type|WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland|no X server
+the same with Qt's Wayland, but no compositor|WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM_PLUGIN_PATH=$WORK/platforms|no compositor answers
 an 8-bit screen|DISPLAY=$eight|8-bit PseudoColor
 ROWS
 

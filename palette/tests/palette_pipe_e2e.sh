@@ -19,10 +19,12 @@ window_titled() {  # window_titled TITLE LIMIT_MS [NOT_ID]
 }
 TITLE=メモリーカラーの読み込み
 
-# The colours of the 20 memory slots, from the last snap.
+# The colours of the 20 memory slots, from the last snap: the middle of each, 22 pixels apart
+# on one line.
 slots() {
-    local k
-    for k in $(seq 0 19); do pixel $((304 + 22 * k + 10)) 769; done | paste -sd' '
+    convert "$WORK/shot.png" -crop "440x1+$((CX + 304))+$((CY + 769))" -depth 8 txt:- |
+        awk -F'[,:]' 'NR > 1 && $1 % 22 == 10 {print $0}' | grep -o '#[0-9A-Fa-f]\{6\}' |
+        paste -sd' '
 }
 
 mkfifo "$WORK/colours.gpl"
@@ -54,6 +56,7 @@ while [ $(($(now_ms) - start)) -lt 1000 ]; do
 done
 check "a pick right after repaints within a second" yes "$repainted"
 check "the memory colours stay as they were" "$slots_before" "$(slots)"
+check "all 20 slots were read" 20 "$(wc -w <<<"$slots_before")"
 # Nothing waits on the pipe: a writer now finds no reader.
 check "the pipe was never opened" no \
     "$(timeout 1 bash -c "echo x >'$WORK/colours.gpl'" 2>/dev/null && echo yes || echo no)"
