@@ -29,7 +29,7 @@ public:
     bool save() const;
 
     // The INI text of the values, and the values of an INI text, as QSettings writes and
-    // reads them (strings of Latin-1 characters and byte arrays).
+    // reads them: sections, escaped names, quoted and escaped values, "@ByteArray(...)".
     static QByteArray Encode(const std::map<QString, QString>& values);
     static std::map<QString, QString> Decode(QByteArrayView text);
 
