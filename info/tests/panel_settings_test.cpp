@@ -52,9 +52,12 @@ std::vector<QByteArray> Samples() {
 
 TEST(PanelSettings, QSettingsReadsWhatItWrites) {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("ours.ini"));
+    int n = 0;
     for (const QByteArray& bytes : Samples()) {
         for (const bool open : {true, false}) {
+            // A file of its own each time: QSettings keeps what it read of a file while its
+            // size and time look unchanged.
+            const QString file = dir.filePath(QStringLiteral("ours%1.ini").arg(n++));
             PanelSettings ours(file);
             ours.setFlag(kOpen, open);
             ours.setBytes(kGeometry, bytes);
@@ -71,6 +74,7 @@ TEST(PanelSettings, ReadsWhatQSettingsWrites) {
     QTemporaryDir dir;
     int n = 0;
     for (const QByteArray& bytes : Samples()) {
+        // A file of its own each time, as above.
         const QString file = dir.filePath(QStringLiteral("theirs%1.ini").arg(n++));
         {
             QSettings theirs(file, QSettings::IniFormat);
