@@ -50,7 +50,9 @@ while read -r first second; do
     check "$first: the held program runs on" yes "$(running "$APP_PID")"
     check "$first: it could not save" no "$([ -e "$PREF" ] && echo yes || echo no)"
     kill -"$second" "$APP_PID"
-    check "$first then $second: the program ends at once" yes "$(ends_within "$APP_PID" 1000)"
+    ended=$(ended_within "$APP_PID" 1000)
+    echo "$first then $second: ended after $ended ms"
+    check "$first then $second: the program ends at once" yes "$([ "$ended" != none ] && echo yes || echo no)"
     kill -KILL "$APP_PID" 2>/dev/null || true
     status=0
     wait "$APP_PID" 2>/dev/null || status=$?

@@ -39,6 +39,7 @@ while IFS='|' read -r name settings named; do
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${settings[@]}" timeout 20 \
         "$TINTBOOK" >"$WORK/out" 2>"$WORK/err" || status=$?
     took=$(($(now_ms) - start))
+    echo "$name: exit $status after $took ms"
     check "$name: exit code" 2 "$status"
     check "$name: within 3 s" yes "$([ "$took" -lt 3000 ] && echo yes || echo "no, $took ms")"
     check "$name: one line on standard error" 1 "$(wc -l <"$WORK/err")"

@@ -39,6 +39,7 @@ start=$(now_ms)
 xdotool key Return
 message=$(window_titled "$TITLE" 3000 "$dialog")
 took=$(($(now_ms) - start))
+echo "the message came after $took ms"
 check "a message comes within a second" yes \
     "$([ -n "$message" ] && [ "$took" -lt 1000 ] && echo yes || echo "no, $took ms")"
 [ -n "$message" ] && xdotool windowfocus --sync "$message" key Return
@@ -51,6 +52,7 @@ while [ $(($(now_ms) - start)) -lt 1000 ]; do
     snap
     if [ "$(pixel 20 140)" = 2F4F4F ]; then
         repainted=yes
+        echo "the pick showed after $(($(now_ms) - start)) ms"
         break
     fi
 done
