@@ -46,6 +46,15 @@ QString ProblemText(const PaletteError& error) {
     return {};
 }
 
+// The start of a line that cannot be read, short enough for a message: the first 60 UTF-16
+// units, less the first half of a character that would not fit whole.
+QString LineStart(const std::string& line) {
+    QString start = QString::fromUtf8(line.data(), qsizetype(line.size())).left(60);
+    if (!start.isEmpty() && start.back().isHighSurrogate())
+        start.chop(1);
+    return start;
+}
+
 }  // namespace
 
 QString QuotedFileName(const QString& path) {
@@ -71,8 +80,7 @@ std::variant<std::vector<Color>, QString> ReadPaletteFile(const QString& path) {
     return QStringLiteral("%1の %2 行目を読めません: %3。\n%4")
         .arg(QuotedFileName(path))
         .arg(error.line)
-        .arg(ProblemText(error),
-             QString::fromUtf8(error.text.data(), qsizetype(error.text.size())).left(60));
+        .arg(ProblemText(error), LineStart(error.text));
 }
 
 std::optional<QString> WritePaletteFile(const QString& path, std::string_view text) {
