@@ -16,6 +16,7 @@
 #include "ui/fonts.h"
 #include "window/display_check.h"
 #include "window/main_window.h"
+#include "window/session_bus_check.h"
 #include "window/termination_signals.h"
 
 int main(int argc, char* argv[]) {
@@ -25,6 +26,14 @@ int main(int argc, char* argv[]) {
     if (display.problem()) {
         std::fprintf(stderr, "%s\n", display.problem()->c_str());
         return 2;
+    }
+    // Qt asks the session bus, and waits for it, as the first control is built.
+    const bool busAnswers = tintbook::CheckSessionBus() != tintbook::SessionBus::Silent;
+    if (!busAnswers) {
+        std::fprintf(stderr,
+                     "tintbook: the session bus (D-Bus) does not answer; going on without it: "
+                     "no screen reader, no screen pick through the desktop\n");
+        tintbook::TurnOffSessionBus();
     }
 #ifndef Q_OS_MACOS
     // The menu bar belongs to the window above its content. Asking the desktop for a global
@@ -45,7 +54,7 @@ int main(int argc, char* argv[]) {
     tintbook::XdgPreferencesFolder preferences;
     tintbook::QtDragStarter drag;
     tintbook::QtDialogs dialogs;
-    tintbook::PortalScreenPick screenPick(tintbook::ScreenClosedOnThisDesktop());
+    tintbook::PortalScreenPick screenPick(tintbook::ScreenClosedOnThisDesktop(), busAnswers);
     tintbook::MW window(
         {speech, sound, *screen, keyboard, picker, preferences, drag, dialogs, screenPick});
     window.show();
