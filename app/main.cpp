@@ -9,6 +9,7 @@
 #include "app/fonts.h"
 #include "app/main_window.h"
 #include "app/qt_dialogs.h"
+#include "app/qt_translations.h"
 #include "app/real_services.h"
 #include "app/speaker_sound.h"
 #include "app/termination_signals.h"
@@ -36,6 +37,11 @@ int main(int argc, char* argv[]) {
     // Ties the window to its launcher and icon (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(TINTBOOK_APP_ID));
     tintbook::InstallFontSubstitutions();
+    if (!tintbook::InstallQtTranslations()) {
+        std::fprintf(stderr,
+                     "tintbook: Qt's Japanese translations (qtbase_ja.qm, in Debian's "
+                     "qt6-translations-l10n) are missing: its dialogs speak English\n");
+    }
 
     tintbook::EspeakSpeech speech;
     tintbook::SpeakerSound sound(speech);
@@ -43,16 +49,17 @@ int main(int argc, char* argv[]) {
     tintbook::QtKeyboardState keyboard;
     tintbook::DialogColorPicker picker;
     tintbook::XdgPreferencesFolder preferences;
+    // The information window's settings, which the file dialogs' folder joins.
+    const QString infoSettings = preferences.path() + QStringLiteral("/Tintbook-ColorInfo.ini");
     tintbook::QtDragStarter drag;
-    tintbook::QtDialogs dialogs;
+    tintbook::QtDialogs dialogs(infoSettings);
     tintbook::PortalScreenPick screenPick(tintbook::ScreenClosedOnThisDesktop());
     tintbook::MW window(
         {speech, sound, *screen, keyboard, picker, preferences, drag, dialogs, screenPick});
     window.show();
     window.Open();
     tintbook::CloseOnTerminationSignals(window);
-    tintbook::InfoPanelOnDemand info(
-        window, preferences.path() + QStringLiteral("/Tintbook-ColorInfo.ini"));
+    tintbook::InfoPanelOnDemand info(window, infoSettings);
     // The synthesiser loads on the audio thread once the window is up; the first pick speaks
     // at once.
     QTimer::singleShot(300, [&speech] { speech.prepare(); });

@@ -1,6 +1,8 @@
 // The real dialogs: Qt's file dialogs and message boxes over the active window.
 #pragma once
 
+#include <QSettings>
+
 #include "app/services.h"
 
 class QFileDialog;
@@ -9,6 +11,10 @@ namespace tintbook {
 
 class QtDialogs : public Dialogs {
 public:
+    // `settingsFile` keeps the folder of the file the user chose last, from one run to the
+    // next; the file dialogs open there, or in the home folder.
+    explicit QtDialogs(const QString& settingsFile);
+
     std::optional<QString> openFile(const QString& caption, const QString& filter) override;
     std::optional<QString> saveFile(const QString& caption, const QString& filter,
                                     const QString& suggestedName) override;
@@ -21,7 +27,7 @@ private:
     std::optional<QString> ask(QFileDialog& dialog);
     QString folder();
 
-    QString folder_;  // where the user chose a file last
+    QSettings settings_;
 };
 
 }  // namespace tintbook
