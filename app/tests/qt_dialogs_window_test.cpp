@@ -28,6 +28,14 @@ void PrintTo(const QString& text, std::ostream* out) {
 namespace tintbook {
 namespace {
 
+// Qt's file dialog keeps its own state in the user's settings when it closes: in these tests,
+// in a folder of their own. Qt reads where that folder is at its first use of settings, so
+// every test asks for it before it makes a dialog.
+void KeepQtSettingsAside() {
+    static const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+}
+
 // What the user met in a file dialog.
 struct Seen {
     QString folder;
@@ -78,6 +86,7 @@ protected:
     QByteArray oldHome = qgetenv("HOME");
 
     void SetUp() override {
+        KeepQtSettingsAside();
         qputenv("HOME", QFile::encodeName(home.path()));
         ASSERT_TRUE(QDir().mkpath(palettes));
         QFile file(palette);
@@ -175,6 +184,7 @@ QStringList MessageBoxTexts() {
 }
 
 TEST(QtTranslations, QtsDialogsSpeakJapaneseOnceLoadedAndEnglishWithoutThem) {
+    KeepQtSettingsAside();
     // Without them (the package not installed), nothing is loaded and Qt speaks English.
     const QTemporaryDir empty;
     EXPECT_FALSE(InstallQtTranslations(empty.path()));
