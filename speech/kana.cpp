@@ -394,6 +394,7 @@ std::vector<std::string_view> SyllablePhonemes(std::string_view kana) {
     const std::u32string chars = DecodeUtf8(kana);
     std::u32string_view rest = chars;
     std::vector<std::string_view> codes;
+    codes.reserve(chars.size());
     while (!rest.empty()) {
         const std::size_t length = SyllableLength(rest);
         codes.push_back(SyllableCode(rest.substr(0, length)));
