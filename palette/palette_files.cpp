@@ -48,6 +48,15 @@ QString ProblemText(const PaletteError& error) {
     return {};
 }
 
+// The start of a line that cannot be read, short enough for a message: the first 60 UTF-16
+// units, less the first half of a character that would not fit whole.
+QString LineStart(const std::string& line) {
+    QString start = QString::fromUtf8(line.data(), qsizetype(line.size())).left(60);
+    if (!start.isEmpty() && start.back().isHighSurrogate())
+        start.chop(1);
+    return start;
+}
+
 // The colours of a palette file, or why it cannot be read.
 std::variant<std::vector<Color>, QString> ReadPaletteFile(const QString& path) {
     QFile file(path);
@@ -68,8 +77,7 @@ std::variant<std::vector<Color>, QString> ReadPaletteFile(const QString& path) {
     return QStringLiteral("%1の %2 行目を読めません: %3。\n%4")
         .arg(Quoted(path))
         .arg(error.line)
-        .arg(ProblemText(error),
-             QString::fromUtf8(error.text.data(), qsizetype(error.text.size())).left(60));
+        .arg(ProblemText(error), LineStart(error.text));
 }
 
 // The nearest name of a catalog row that passes the test, marked "~" where the colour is not
