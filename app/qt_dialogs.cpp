@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "info/panel_settings.h"
+
 namespace tintbook {
 
 namespace {
@@ -18,7 +20,7 @@ const QString kFolderKey = QStringLiteral("FileDialogs/folder");
 
 }  // namespace
 
-QtDialogs::QtDialogs(const QString& settingsFile) : settings_(settingsFile, QSettings::IniFormat) {}
+QtDialogs::QtDialogs(const QString& settingsFile) : settingsFile_(settingsFile) {}
 
 std::optional<QString> QtDialogs::openFile(const QString& caption, const QString& filter) {
     QFileDialog dialog(QApplication::activeWindow(), caption, folder(), filter);
@@ -41,15 +43,16 @@ std::optional<QString> QtDialogs::ask(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
-    settings_.setValue(kFolderKey, QFileInfo(path).absolutePath());
-    settings_.sync();
+    PanelSettings settings(settingsFile_);
+    settings.setText(kFolderKey, QFileInfo(path).absolutePath());
+    settings.save();
     return path;
 }
 
 // A folder that is gone (a removed or unmounted one) is not offered: the dialog would take its
 // name for a file name.
 QString QtDialogs::folder() {
-    const QString remembered = settings_.value(kFolderKey).toString();
+    const QString remembered = PanelSettings(settingsFile_).text(kFolderKey);
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
     return QDir::homePath();

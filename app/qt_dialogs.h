@@ -1,8 +1,6 @@
 // The real dialogs: Qt's file dialogs and message boxes over the active window.
 #pragma once
 
-#include <QSettings>
-
 #include "app/services.h"
 
 class QFileDialog;
@@ -27,7 +25,7 @@ private:
     std::optional<QString> ask(QFileDialog& dialog);
     QString folder();
 
-    QSettings settings_;
+    QString settingsFile_;
 };
 
 }  // namespace tintbook

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "color/spaces.h"
+
 namespace tintbook {
 namespace {
 
@@ -79,20 +81,13 @@ CieLab CieLabFromColor(Color c) {
 }
 
 OkLab OkLabFromXyz(const Xyz& xyz) {
-    // The two matrices of Ottosson's "A perceptual color space for image processing" (2020).
-    const double l = std::cbrt(0.8189330101 * xyz.X + 0.3618667424 * xyz.Y - 0.1288597137 * xyz.Z);
-    const double m = std::cbrt(0.0329845436 * xyz.X + 0.9293118715 * xyz.Y + 0.0361456387 * xyz.Z);
-    const double s = std::cbrt(0.0482003018 * xyz.X + 0.2643662691 * xyz.Y + 0.6338517070 * xyz.Z);
-    return {
-        0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
-        1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
-        0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s,
-    };
+    const Triple lab = OklabFromXyzD65({xyz.X, xyz.Y, xyz.Z});
+    return {lab[0], lab[1], lab[2]};
 }
 
 OkLch OkLchFromColor(Color c) {
-    const OkLab lab = OkLabFromXyz(XyzFromColor(c));
-    return {lab.L, std::hypot(lab.a, lab.b), HueDegrees(lab.a, lab.b)};
+    const Triple lch = PolarFromLab(OklabFromXyzD65(XyzD65FromColor(c)));
+    return {lch[0], lch[1], lch[2]};
 }
 
 double Ciede2000(const CieLab& first, const CieLab& second) {

@@ -30,8 +30,9 @@ struct CieLab {
 CieLab CieLabFromXyz(const Xyz& xyz);
 CieLab CieLabFromColor(Color c);
 
-// OKLab (Björn Ottosson, 2020): L 0..1, a and b about -0.4..0.4. OKLCH is its polar form:
-// chroma C >= 0, hue h in degrees 0 <= h < 360 (0 for greys).
+// OKLab (Björn Ottosson, 2020), with the matrices CSS Color 4 recalculated for its D65 white:
+// L 0..1, a and b about -0.4..0.4. OKLCH is its polar form: chroma C >= 0, hue h in degrees
+// 0 <= h < 360.
 struct OkLab {
     double L = 0;
     double a = 0;

@@ -13,7 +13,7 @@ namespace tintbook {
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: tintbook [--nearest COLOUR [--format FORM]]\n"
+    "Usage: tintbook [--nearest COLOUR [--format FORM] [--verbose]]\n"
     "Tintbook: colour names and codes, with a Japanese interface. With no options the\n"
     "window opens.\n"
     "\n"
@@ -22,34 +22,21 @@ constexpr std::string_view kHelp =
     "                    name), name, Japanese name or kana reading (empty where there is\n"
     "                    none), code, and the CIEDE2000 difference, apart by tabs. Two\n"
     "                    names of one colour share a line, apart by ' / '.\n"
-    "                    COLOUR: #2f4f4f, 2F4F4F, #f63, rgb(47 79 79), hsl(180 25% 25%),\n"
-    "                    tomato\n"
-    "  --format FORM     the form of the codes: hex (#2f4f4f, the default), rgb, hsl,\n"
-    "                    oklch, or name (the CSS colour name where the colour has one,\n"
-    "                    else hex)\n"
+    "                    COLOUR: any CSS colour, such as #2f4f4f, 2F4F4F, tomato,\n"
+    "                    rgb(47 79 79), hsl(180 25% 25%), oklch(0.4 0.04 196),\n"
+    "                    lab(31 -12 -4), color(display-p3 0.2 0.3 0.3); one outside sRGB\n"
+    "                    is brought into it by CSS Color 4's gamut mapping\n"
+    "  --format FORM     the form of the codes: hex (#2f4f4f, the default), rgb, hsl, hwb,\n"
+    "                    lab, lch, oklab, oklch, or name (the CSS colour name where the\n"
+    "                    colour has one, else hex)\n"
+    "  --verbose         say on standard error when the colour was mapped into sRGB\n"
     "  -h, --help        print this help\n"
     "  --version         print the version\n"
     "\n"
     "Qt's own options (-platform, -style, ...) go to Qt. Exit status 2: a command line\n"
     "that cannot be followed.\n";
 
-std::string KeywordOrHex(Color c) {
-    const std::string_view keyword = CssKeyword(c);
-    return keyword.empty() ? CssHexLower(c) : std::string(keyword);
-}
-
-struct Form {
-    std::string_view name;
-    std::string (*write)(Color);
-};
-
-constexpr std::array<Form, 5> kForms{{
-    {"hex", CssHexLower},
-    {"rgb", CssRgb},
-    {"hsl", CssHsl},
-    {"oklch", CssOklch},
-    {"name", KeywordOrHex},
-}};
+constexpr std::string_view kFormNames = "hex, rgb, hsl, hwb, lab, lch, oklab, oklch or name";
 
 constexpr std::array<std::string_view, 3> kCatalogNames{"web", "jis-english", "jis-japanese"};
 
@@ -89,7 +76,82 @@ CommandLineAnswer Mistake(const std::string& what) {
     return {2, {}, "tintbook: " + what + "\n"};
 }
 
-std::string Nearest(Color c, const Form& form) {
+// The length of the valid UTF-8 sequence at the start of text and its code point, or 0.
+std::size_t Utf8Sequence(std::string_view text, char32_t& code) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    if (lead < 0x80)
+        length = 1, code = lead;
+    else if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, code = lead & 0x1Fu;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, code = lead & 0x0Fu;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, code = lead & 0x07u;
+    if (length == 0 || length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(i) & 0x3Fu);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return overlong || surrogate || code > 0x10FFFF ? 0 : length;
+}
+
+// Characters that would break the line or reorder the text around them in a terminal.
+bool ShownEscaped(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029 ||
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+std::string Formatted(const char* format, unsigned value) {
+    std::array<char, 16> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), format, value);
+    return buffer.data();
+}
+
+std::string Escaped(char32_t code) {
+    switch (code) {
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        default:
+            break;
+    }
+    return Formatted(code < 0x80 ? "\\x%02X" : "\\u%04X", unsigned(code));
+}
+
+// What the user typed, quoted in a message: on one line and of a readable length whatever it
+// holds. Line breaks, control and direction characters are shown escaped, as are the bytes of
+// anything that is not UTF-8 ("\xFF"); past 60 characters the rest is left out ("…").
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kLongest = 60;
+    std::string out = "'";
+    std::size_t shown = 0;
+    while (!text.empty()) {
+        if (shown >= kLongest)
+            return out + "…'";
+        char32_t code = 0;
+        const std::size_t length = Utf8Sequence(text, code);
+        if (length == 0) {
+            out += Formatted("\\x%02X", static_cast<unsigned char>(text[0]));
+            text.remove_prefix(1);
+        } else {
+            out += ShownEscaped(code) ? Escaped(code) : std::string(text.substr(0, length));
+            text.remove_prefix(length);
+        }
+        ++shown;
+    }
+    return out + "'";
+}
+
+std::string Nearest(Color c, const CssForm& form) {
     const CieLab lab = CieLabFromColor(c);
     std::string out;
     for (NameCatalog catalog : kNameCatalogs) {
@@ -113,6 +175,7 @@ std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const std::string_v
     std::optional<std::string_view> formName;
     bool help = false;
     bool version = false;
+    bool verbose = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const std::size_t equals = argument.find('=');
@@ -130,6 +193,8 @@ std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const std::string_v
             help = true;
         } else if (argument == "--version") {
             version = true;
+        } else if (argument == "--verbose") {
+            verbose = true;
         } else if (option == "--nearest") {
             colour = value();
             if (!colour)
@@ -137,18 +202,18 @@ std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const std::string_v
         } else if (option == "--format") {
             formName = value();
             if (!formName)
-                return Mistake("--format needs a form: hex, rgb, hsl, oklch or name");
+                return Mistake("--format needs a form: " + std::string(kFormNames));
         } else if (argument.starts_with('-') && argument.size() > 1) {
             const std::string_view name = option.substr(option.starts_with("--") ? 2 : 1);
             const QtOption* qt = FindQtOption(name);
             if (!qt)
-                return Mistake("unknown option '" + std::string(argument) +
-                               "' (tintbook --help lists the options)");
+                return Mistake("unknown option " + Quoted(argument) +
+                               " (tintbook --help lists the options)");
             if (qt->takesValue && !joined)
                 ++i;
         } else {
-            return Mistake("unexpected argument '" + std::string(argument) +
-                           "' (a colour goes after --nearest)");
+            return Mistake("unexpected argument " + Quoted(argument) +
+                           " (a colour goes after --nearest)");
         }
     }
     if (help)
@@ -157,22 +222,31 @@ std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const std::string_v
         return CommandLineAnswer{0, "tintbook " TINTBOOK_VERSION "\n", {}};
     if (formName && !colour)
         return Mistake("--format goes with --nearest");
+    if (verbose && !colour)
+        return Mistake("--verbose goes with --nearest");
     if (!colour)
         return std::nullopt;
-    const Form* form = &kForms[0];
+    const CssForm* form = &kCssForms[0];
     if (formName) {
-        const auto found = std::find_if(kForms.begin(), kForms.end(),
-                                        [&](const Form& f) { return f.name == *formName; });
-        if (found == kForms.end())
-            return Mistake("unknown form '" + std::string(*formName) +
-                           "' (hex, rgb, hsl, oklch or name)");
+        const auto found = std::find_if(kCssForms.begin(), kCssForms.end(),
+                                        [&](const CssForm& f) { return f.name == *formName; });
+        if (found == kCssForms.end())
+            return Mistake("unknown form " + Quoted(*formName) + " (" + std::string(kFormNames) +
+                           ")");
         form = &*found;
     }
-    const std::optional<Color> c = ParseCssColor(*colour);
-    if (!c)
-        return Mistake("cannot read '" + std::string(*colour) +
-                       "' as a colour (such as #2f4f4f, rgb(47 79 79) or tomato)");
-    return CommandLineAnswer{0, Nearest(*c, *form), {}};
+    const CssReading read = ReadCssColor(*colour);
+    if (read.outcome == CssOutcome::Translucent)
+        return Mistake("translucent colours are not taken: " + Quoted(*colour) +
+                       " (give it an alpha of 1)");
+    if (!read.taken())
+        return Mistake("cannot read " + Quoted(*colour) +
+                       " as a colour (such as #2f4f4f, rgb(47 79 79) or tomato)");
+    CommandLineAnswer answer{0, Nearest(read.color, *form), {}};
+    if (verbose && read.outcome == CssOutcome::Mapped)
+        answer.err = "tintbook: " + Quoted(*colour) + " lies outside sRGB; mapped into it as " +
+                     CssHexLower(read.color) + "\n";
+    return answer;
 }
 
 std::optional<int> RunCommandLine(int argc, char** argv) {

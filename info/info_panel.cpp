@@ -28,8 +28,27 @@ namespace {
 constexpr std::array<double, 4> kTextThresholds{4.5, 7, 3, 4.5};
 constexpr double kNonTextThreshold = 3;
 
-constexpr std::array<const char*, InfoPanel::kFormCount> kFormCaptions{
-    "HEX", "HEX（大文字）", "RGB", "HSL", "OKLCH", "CSS 色名"};
+// The forms of the command line's --format, with the code in capitals beside it and the bare
+// keyword, which is empty where the colour has no name.
+struct FormRow {
+    const char* caption;
+    std::string (*write)(Color);
+};
+std::string Keyword(Color c) {
+    return std::string(CssKeyword(c));
+}
+constexpr std::array<FormRow, InfoPanel::kFormCount> kForms{{
+    {"HEX", CssHexLower},
+    {"HEX（大文字）", CssHexUpper},
+    {"RGB", CssRgb},
+    {"HSL", CssHsl},
+    {"HWB", CssHwb},
+    {"LAB", CssLab},
+    {"LCH", CssLch},
+    {"OKLAB", CssOklab},
+    {"OKLCH", CssOklch},
+    {"CSS 色名", Keyword},
+}};
 constexpr std::array<const char*, 3> kCatalogCaptions{"Web カラー", "JIS 英名", "JIS 和名"};
 constexpr std::array<const char*, 4> kVerdictCaptions{
     "通常の文字 AA（4.5:1）", "通常の文字 AAA（7:1）", "大きな文字 AA（3:1）",
@@ -95,6 +114,25 @@ void ShowEntry(QPushButton* button, const QString& text, Color c) {
     button->setIcon(ColorIcon(c));
 }
 
+// What the search made of the text: how many candidates, and whether a colour typed there was
+// translucent, or lay outside sRGB and was mapped into it.
+QString SearchStatusText(const QString& text, std::size_t hits) {
+    if (text.trimmed().isEmpty())
+        return {};
+    const CssReading read = ReadCssColor(text.toStdString());
+    if (read.outcome == CssOutcome::Translucent)
+        return QStringLiteral("半透明の色は使えません（不透明度 1 の色だけです）");
+    if (hits == 0)
+        return QStringLiteral("読めません");
+    const QString count = QStringLiteral("候補 %1 件（Enter で先頭を選びます）").arg(hits);
+    if (read.outcome == CssOutcome::Mapped)
+        return QStringLiteral(
+                   "sRGB の外の色です。%1 に写しました（CSS Color 4 の色域マッピング）\n")
+                   .arg(Code(read.color)) +
+               count;
+    return count;
+}
+
 QLabel* Heading(QWidget* parent, const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     QFont font = label->font();
@@ -115,7 +153,7 @@ bool ShiftHeld() {
 }  // namespace
 
 InfoPanel::InfoPanel(MW& window, const QString& settingsFile)
-    : QWidget(&window, Qt::Window), w_(window), settings_(settingsFile, QSettings::IniFormat) {
+    : QWidget(&window, Qt::Window), w_(window), settings_(settingsFile) {
     setWindowTitle(QStringLiteral("色の情報"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(UiFont(Face::Proportional, kSystemPixelSize));
@@ -141,12 +179,12 @@ InfoPanel::InfoPanel(MW& window, const QString& settingsFile)
     });
     connect(w_.EditInfo, &QAction::toggled, this, &InfoPanel::FollowMenu);
     w_.installEventFilter(this);
-    placed_ = restoreGeometry(settings_.value(kGeometryKey).toByteArray());
+    placed_ = restoreGeometry(settings_.bytes(kGeometryKey));
     // Built when the user first asks for it, the panel finds the item already checked.
     if (w_.EditInfo->isChecked())
         FollowMenu(true);
     else
-        w_.EditInfo->setChecked(settings_.value(kOpenKey, false).toBool());
+        w_.EditInfo->setChecked(settings_.flag(kOpenKey));
 }
 
 void InfoPanel::FollowMenu(bool open) {
@@ -170,7 +208,7 @@ void InfoPanel::BuildForms(QGridLayout* grid) {
     grid->addWidget(sampleCode, 0, 1);
     for (std::size_t i = 0; i < kFormCount; ++i) {
         const int row = int(i) + 1;
-        grid->addWidget(new QLabel(QString::fromUtf8(kFormCaptions[i]), this), row, 0);
+        grid->addWidget(new QLabel(QString::fromUtf8(kForms[i].caption), this), row, 0);
         formText[i] = new QLabel(this);
         formText[i]->setFont(UiFont(Face::Mono, 14));
         formText[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -263,12 +301,8 @@ void InfoPanel::Refresh() {
 void InfoPanel::ShowForms(Color c) {
     sample->setFill(c);
     sampleCode->setText(ToQString(CodeText(c)));
-    const std::array<std::string, kFormCount> texts{
-        CssHexLower(c), CssHexUpper(c), CssRgb(c),
-        CssHsl(c),      CssOklch(c),    std::string(CssKeyword(c)),
-    };
     for (std::size_t i = 0; i < kFormCount; ++i) {
-        forms_[i] = ToQString(texts[i]);
+        forms_[i] = ToQString(kForms[i].write(c));
         formText[i]->setText(forms_[i].isEmpty() ? QStringLiteral("（なし）") : forms_[i]);
         formCopy[i]->setEnabled(!forms_[i].isEmpty());
     }
@@ -333,13 +367,7 @@ void InfoPanel::ShowCandidates() {
     hits_ = text.trimmed().isEmpty()
                 ? std::vector<SearchHit>{}
                 : NameIndex::Catalogs().Search(text.toStdString(), kCandidateCount);
-    if (text.trimmed().isEmpty())
-        searchStatus->clear();
-    else if (hits_.empty())
-        searchStatus->setText(QStringLiteral("読めません"));
-    else
-        searchStatus->setText(
-            QStringLiteral("候補 %1 件（Enter で先頭を選びます）").arg(hits_.size()));
+    searchStatus->setText(SearchStatusText(text, hits_.size()));
     for (std::size_t k = 0; k < kCandidateCount; ++k) {
         if (k >= hits_.size()) {
             candidates[k]->hide();
@@ -442,14 +470,14 @@ bool InfoPanel::eventFilter(QObject* watched, QEvent* event) {
 void InfoPanel::Remember() {
     if (windowClosing_)
         return;
-    settings_.setValue(kOpenKey, w_.EditInfo->isChecked());
-    settings_.setValue(kGeometryKey, saveGeometry());
-    settings_.sync();
+    settings_.setFlag(kOpenKey, w_.EditInfo->isChecked());
+    settings_.setBytes(kGeometryKey, saveGeometry());
+    settings_.save();
 }
 
 InfoPanelOnDemand::InfoPanelOnDemand(MW& window, QString settingsFile)
     : window_(window), settingsFile_(std::move(settingsFile)) {
-    if (QSettings(settingsFile_, QSettings::IniFormat).value(kOpenKey, false).toBool()) {
+    if (PanelSettings(settingsFile_).flag(kOpenKey)) {
         Build();
         return;
     }

@@ -8,11 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include <QSettings>
 #include <QString>
 #include <QWidget>
 
 #include "catalogs/nearest_names.h"
+#include "info/panel_settings.h"
 
 class QGridLayout;
 class QLabel;
@@ -34,8 +34,9 @@ public:
     // while the panel is shown.
     void Refresh();
 
-    // The forms, in this order: #rrggbb, #RRGGBB, rgb(), hsl(), oklch(), the CSS keyword.
-    static constexpr std::size_t kFormCount = 6;
+    // The forms, in this order: #rrggbb, #RRGGBB, rgb(), hsl(), hwb(), lab(), lch(), oklab(),
+    // oklch(), the CSS keyword.
+    static constexpr std::size_t kFormCount = 10;
     static constexpr std::size_t kCandidateCount = 10;
 
     Swatch* sample = nullptr;
@@ -78,7 +79,7 @@ private:
     void Remember();
 
     MW& w_;
-    QSettings settings_;
+    PanelSettings settings_;
     bool windowClosing_ = false;
     bool placed_ = false;  // has a position, remembered or chosen
     std::array<QString, kFormCount> forms_;

@@ -1,26 +1,12 @@
 #include "palette/color_drag.h"
 
-#include <algorithm>
-
 #include <QColor>
 
 #include "app/controls.h"
+#include "color/css.h"
 
 namespace tintbook {
 namespace {
-
-// Six hex digits, with or without '#', spaces and line ends around them.
-std::optional<Color> ColorFromCodeText(const QString& text) {
-    QString code = text.trimmed();
-    if (code.startsWith(QLatin1Char('#')))
-        code.remove(0, 1);
-    const auto isHexDigit = [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-    };
-    if (code.size() != 6 || !std::all_of(code.begin(), code.end(), isHexDigit))
-        return std::nullopt;
-    return ColorFromCode(code.toStdString());
-}
 
 // What another program says the colour is, when it says.
 std::optional<Color> OfferedColor(const QMimeData& obj) {
@@ -30,7 +16,7 @@ std::optional<Color> OfferedColor(const QMimeData& obj) {
             return FromQColor(c);
     }
     if (obj.hasText())
-        return ColorFromCodeText(obj.text());
+        return ParseCssColor(obj.text().toStdString());
     return std::nullopt;
 }
 

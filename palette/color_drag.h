@@ -21,7 +21,8 @@ public:
 
 // The colour a drop brings, or nothing. The window's own drags bring the pen colour of
 // MixPicture, their carrier. From other programs a colour comes as application/x-color or as
-// a code text ("2F4F4F", "#2f4f4f"); a bare picture brings the pen colour as well.
+// text that reads as a CSS colour ("2F4F4F", "#2f4f4f", "tomato", "oklch(0.7 0.1 200)"); a
+// bare picture brings the pen colour as well.
 std::optional<Color> DroppedColor(const QMimeData& obj, Color penColor);
 
 // Whether a drop brings a colour at all; only such drags are offered to a slot or the well.

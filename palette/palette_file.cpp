@@ -2,6 +2,7 @@
 
 #include "color/css.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -113,6 +114,16 @@ struct LineReading {
     std::optional<PaletteProblem> problem;
 };
 
+// A colour of a hex list runs to the next separator, or, once inside a colour function such as
+// "rgb(47, 79, 79)", to its closing parenthesis.
+std::size_t ColorTokenLength(std::string_view rest, std::string_view separators) {
+    const std::size_t end = std::min(rest.find_first_of(separators), rest.size());
+    const std::size_t open = rest.find('(');
+    if (open >= end)
+        return end;
+    return std::min(rest.find(')', open), rest.size() - 1) + 1;
+}
+
 LineReading ReadHexLine(std::string_view line) {
     line = Trimmed(line.substr(0, line.find("//")));
     if (line.starts_with(';') ||
@@ -122,7 +133,7 @@ LineReading ReadHexLine(std::string_view line) {
     LineReading read;
     for (std::size_t at = line.find_first_not_of(kApart); at != std::string_view::npos;
          at = line.find_first_not_of(kApart, at)) {
-        const std::string_view token = FirstToken(line.substr(at), kApart);
+        const std::string_view token = line.substr(at, ColorTokenLength(line.substr(at), kApart));
         const std::optional<Color> c = ParseCssColor(token);
         if (!c)
             return {{}, PaletteProblem::NotAColor};

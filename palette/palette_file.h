@@ -41,8 +41,9 @@ struct PaletteError {
 };
 
 // Reads a GIMP palette when the first line says "GIMP Palette", else a list of hex codes
-// ("#2F4F4F", "2f4f4f", "#2F4", or any other colour CSS reads in one word, such as "tomato"),
-// as many a line as stand there, apart by white space, commas or semicolons; "//" and what
+// ("#2F4F4F", "2f4f4f", "#2F4", or any other CSS colour, such as "tomato" or
+// "oklch(0.4 0.04 196)"), as many a line as stand there, apart by white space, commas or
+// semicolons; "//" and what
 // follows it, and lines starting ";" or "#" without a hex digit after it, are comments. Blank
 // lines, a byte-order mark and any line breaks (LF, CRLF, CR) are taken as they come. The
 // colours in file order, or the first line that cannot be read.

@@ -19,6 +19,7 @@
 
 #include "app/qt_dialogs.h"
 #include "app/qt_translations.h"
+#include "info/panel_settings.h"
 #include "tests/qt_printers.h"
 
 namespace tintbook {
@@ -153,6 +154,17 @@ TEST_F(FileDialogs, OpenWhereTheLastPaletteWasOpenedOrSavedThisRunAndTheNext) {
     EXPECT_FALSE(open(nextRun, seen));
     EXPECT_EQ(seen.folder, home.filePath(QStringLiteral("elsewhere")));
     EXPECT_TRUE(QSettings(settingsFile, QSettings::IniFormat).value("InfoPanel/open").toBool());
+}
+
+TEST_F(FileDialogs, TheInformationWindowSavingItsSettingsKeepsTheFolder) {
+    PanelSettings panel(settingsFile);  // read at start, before the palette is opened
+    QtDialogs dialogs(settingsFile);
+    Seen seen;
+    EXPECT_EQ(open(dialogs, seen, palette), palette);
+    panel.setFlag(QStringLiteral("InfoPanel/open"), true);
+    ASSERT_TRUE(panel.save());
+    EXPECT_EQ(PanelSettings(settingsFile).text(QStringLiteral("FileDialogs/folder")), palettes);
+    EXPECT_TRUE(PanelSettings(settingsFile).flag(QStringLiteral("InfoPanel/open")));
 }
 
 TEST_F(FileDialogs, AFolderThatIsGoneGivesTheHomeFolder) {

@@ -17,7 +17,7 @@ row() {
     check "$name" "$status|$first|$message" "$got|$(head -1 "$out")|$(cat "$err")"
 }
 
-row "help" 0 "Usage: tintbook [--nearest COLOUR [--format FORM]]" "" --help
+row "help" 0 "Usage: tintbook [--nearest COLOUR [--format FORM] [--verbose]]" "" --help
 row "version" 0 "tintbook $VERSION" "" --version
 row "nearest names" 0 $'web\tDarkSlateGray\t濃石板灰色\t#2f4f4f\t0.00' "" --nearest '#2F4F4F'
 row "a web-safe cell" 0 $'web-safe\t\t\t#336699\t0.00' "" --nearest '#369'
@@ -26,6 +26,18 @@ row "nearest names as rgb()" 0 $'web\tTomato\tトマト\trgb(255 99 71)\t0.00' "
 row "a colour it cannot read" 2 "" \
     "tintbook: cannot read 'blurple' as a colour (such as #2f4f4f, rgb(47 79 79) or tomato)" \
     --nearest blurple
+row "its own oklch() read back" 0 $'web\tDarkSlateGray\t濃石板灰色\toklch(0.40296 0.03772 195.758)\t0.00' "" \
+    --nearest "$("$TINTBOOK" --nearest '#2f4f4f' --format oklch | head -1 | cut -f4)" --format oklch
+row "a colour outside sRGB, quietly" 0 $'web\tRed\t赤\t#ff0000\t2.08' "" --nearest 'lab(54 90 70)'
+row "a colour outside sRGB, told with --verbose" 0 $'web\tRed\t赤\t#ff0000\t2.08' \
+    "tintbook: 'lab(54 90 70)' lies outside sRGB; mapped into it as #ff0014" \
+    --nearest 'lab(54 90 70)' --verbose
+row "a translucent colour" 2 "" \
+    "tintbook: translucent colours are not taken: 'rgb(255 99 71 / 0.5)' (give it an alpha of 1)" \
+    --nearest 'rgb(255 99 71 / 0.5)'
+row "a line break, echoed escaped" 2 "" \
+    "tintbook: cannot read 'red\\nblue' as a colour (such as #2f4f4f, rgb(47 79 79) or tomato)" \
+    --nearest $'red\nblue'
 row "an unknown option" 2 "" \
     "tintbook: unknown option '--nearst' (tintbook --help lists the options)" --nearst red
 

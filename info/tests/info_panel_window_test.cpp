@@ -306,8 +306,12 @@ TEST_F(InfoWindow, CopyButtonsPutEachFormOnTheClipboardAndSaySo) {
     const char* forms[] = {"#2f4f4f",
                            "#2F4F4F",
                            "rgb(47 79 79)",
-                           "hsl(180 25% 25%)",
-                           "oklch(0.403 0.038 195.831)",
+                           "hsl(180 25.4% 24.71%)",
+                           "hwb(180 18.43% 69.02%)",
+                           "lab(31.141 -12.261 -3.937)",
+                           "lch(31.141 12.877 197.8)",
+                           "oklab(0.40296 -0.03631 -0.01024)",
+                           "oklch(0.40296 0.03772 195.758)",
                            "darkslategray"};
     for (std::size_t i = 0; i < InfoPanel::kFormCount; ++i) {
         QGuiApplication::clipboard()->clear();
@@ -319,8 +323,8 @@ TEST_F(InfoWindow, CopyButtonsPutEachFormOnTheClipboardAndSaySo) {
     }
     // A colour without a CSS name has nothing to copy there.
     pickWithPicker(RGB(0xFF, 0x66, 0x44));
-    EXPECT_FALSE(panel->formCopy[5]->isEnabled());
-    EXPECT_EQ(panel->formText[5]->text(), QStringLiteral("（なし）"));
+    EXPECT_FALSE(panel->formCopy[9]->isEnabled());
+    EXPECT_EQ(panel->formText[9]->text(), QStringLiteral("（なし）"));
 }
 
 TEST(InfoWindowRows, ANearestEntryPicksAsItsSwatchWould) {
@@ -536,6 +540,8 @@ TEST(InfoWindowRows, SearchPicksTheBestMatchOnEnter) {
         {"ＲＥＤ", RGB(0xFF, 0, 0), "赤", {"Red"}, 1},
         {"rgb(255, 99, 71)", RGB(0xFF, 0x63, 0x47), "トマト", {"Tomato"}, 1},
         {"#f64", RGB(0xFF, 0x66, 0x44), "SearchColor", {}, 0},
+        {"oklch(0.40296 0.03772 195.758)", kSlate, "濃石板灰色", {"Dark Slate Gray"}, 1},
+        {"lab(54 90 70)", RGB(0xFF, 0, 0x14), "SearchColor", {}, 0},
     };
     for (const Row& r : rows) {
         Session t;
@@ -560,6 +566,35 @@ TEST_F(InfoWindow, SearchListsCandidatesAndAClickPicksOne) {
     click(panel->candidates[1]);
     EXPECT_TRUE(IsMarked(w.CRA[84]));
     EXPECT_EQ(w.selectColor, RGB(0x6A, 0x5A, 0xCD));
+}
+
+// A typed colour outside sRGB is mapped into it, and the window says so and shows the mapped
+// colour; a translucent one is told apart from an unreadable one.
+TEST_F(InfoWindow, SearchSaysWhenAColourWasMappedOrIsTranslucent) {
+    open();
+    type("color(display-p3 1 0 0)");
+    EXPECT_TRUE(panel->searchStatus->text().startsWith(
+        QStringLiteral("sRGB の外の色です。#FF0B0C に写しました")))
+        << panel->searchStatus->text().toStdString();
+    ASSERT_TRUE(panel->candidates[0]->isVisible());
+    EXPECT_TRUE(panel->candidates[0]->text().startsWith(QStringLiteral("#FF0B0C（入力した色）")));
+    QTest::keyClick(panel->search, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(w.selectColor, RGB(0xFF, 0x0B, 0x0C));
+    EXPECT_EQ(shownCode(), QStringLiteral("FF0B0C"));
+
+    const Color before = w.selectColor;
+    for (const char* typed : {"#ff663380", "rgba(255, 99, 71, 0.5)", "transparent"}) {
+        type(typed);
+        QTest::keyClick(panel->search, Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(panel->searchStatus->text(),
+                  QStringLiteral("半透明の色は使えません（不透明度 1 の色だけです）"))
+            << typed;
+        EXPECT_EQ(w.selectColor, before) << typed;
+    }
+    type("tomato");
+    EXPECT_EQ(panel->searchStatus->text(), QStringLiteral("候補 10 件（Enter で先頭を選びます）"));
 }
 
 TEST_F(InfoWindow, UnreadableSearchSaysSoAndPicksNothing) {

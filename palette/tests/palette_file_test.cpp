@@ -72,6 +72,10 @@ TEST(ReadPalette, HexListsAsTheyComeFromOtherPrograms) {
         {"CSS colour names among the codes",
          "tomato, #2F4F4F DarkSlateGray\n",
          {"FF6347", "2F4F4F", "2F4F4F"}},
+        {"CSS colour functions, their commas and spaces kept inside them",
+         "rgb(255, 99, 71), oklch(0.40296 0.03772 195.758); hsl(180 25% 25%)\n"
+         "color(display-p3 1 0 0) lab(62.991 59.365 47.881)\n",
+         {"FF6347", "2F4F4F", "305050", "FF0B0C", "FF6347"}},
     };
     for (const Good& row : rows)
         ExpectReads(row);
@@ -99,6 +103,10 @@ TEST(ReadPalette, RefusesADamagedFileAtItsFirstBadLine) {
         {"a hex code of five digits", "#264653\n#2a9d8\n", 2, PaletteProblem::NotAColor, "#2a9d8"},
         {"a hex list with a word that is no colour", "#2F4F4F Slate\n", 1,
          PaletteProblem::NotAColor, "#2F4F4F Slate"},
+        {"a translucent colour", "#2F4F4F\nrgb(47 79 79 / 50%)\n", 2, PaletteProblem::NotAColor,
+         "rgb(47 79 79 / 50%)"},
+        {"a colour function left open", "rgb(47 79 79\n", 1, PaletteProblem::NotAColor,
+         "rgb(47 79 79"},
         {"a CSS file is not a hex list", ":root {\n  --a: #fff;\n}\n", 1, PaletteProblem::NotAColor,
          ":root {"},
         {"a GIMP palette with no colours", "GIMP Palette\nName: empty\n#\n", 0,

@@ -1,7 +1,10 @@
 // Palette files from the ファイル menu: the memory colours written and read back through the
 // menu and its shortcuts, with the file dialogs answered by the fake, and the slots left as
 // they were whenever a file cannot be read.
+#include <sys/stat.h>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -190,6 +193,8 @@ TEST_F(PaletteFiles, JsonFromTheMenuParsesAsTwentyColours) {
 TEST_F(PaletteFiles, AFileThatCannotBeReadLeavesEverySlotAsItWas) {
     WriteFile(path("big.gpl"), QByteArray("GIMP Palette\n") + QByteArray(2 << 20, '#'));
     WriteFile(path("comments.txt"), "# a list still to be filled\n\n// later\n");
+    // Opened for reading, a pipe waits for a writer: the window would freeze until one came.
+    ASSERT_EQ(mkfifo(qPrintable(path("pipe.gpl")), 0600), 0);
     // The 60th UTF-16 unit of the line is the first half of a character outside the BMP.
     WriteFile(path("long_line.txt"),
               "#2F4F4F\n" + QByteArray(59, 'x') + "\xF0\x9F\x8E\xA8 and much more\n");
@@ -209,9 +214,12 @@ TEST_F(PaletteFiles, AFileThatCannotBeReadLeavesEverySlotAsItWas) {
          "の 2 行目を読めません: 色として読めません。\n" + std::string(59, 'x') +
              "\nメモリーカラーは元のままです。"},
         {"a file that is not there", path("missing.gpl"), "「missing.gpl」を開けません"},
-        {"a folder", dir.path(), "を開けません"},
+        {"a folder", dir.path(), "を開けません: ファイルではなく、フォルダです。"},
         {"a file far larger than any palette", path("big.gpl"), "大きすぎます"},
-        {"a device that never ends", QStringLiteral("/dev/zero"), "大きすぎます"},
+        {"a device that never ends", QStringLiteral("/dev/zero"),
+         "「zero」を開けません: 通常のファイルではなく、デバイスです。"},
+        {"a pipe without a writer", path("pipe.gpl"),
+         "「pipe.gpl」を開けません: 通常のファイルではなく、名前付きパイプ（FIFO）です。"},
     };
     const std::vector<Color> before = slotColors();
     for (const Row& row : rows) {
@@ -259,6 +267,50 @@ TEST_F(PaletteFiles, CancelledDialogsChangeNothing) {
     EXPECT_EQ(slotColors(), before);
     EXPECT_TRUE(f.dialogs.messages.empty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// The file dialog lets the user pick any name that stands in a folder; a save replaces only a
+// regular file, and a link's own file.
+TEST_F(PaletteFiles, ASaveOverWhatIsNoFileIsSaidAndLeavesItAlone) {
+    ASSERT_EQ(mkfifo(qPrintable(path("pipe.gpl")), 0600), 0);
+    QDir(dir.path()).mkdir(QStringLiteral("folder.gpl"));
+    ASSERT_TRUE(QFile::link(path("pipe.gpl"), path("to-pipe.gpl")));
+    struct Row {
+        const char* name;
+        const char* file;
+        const char* says;
+    };
+    const Row rows[] = {
+        {"a pipe", "pipe.gpl",
+         "「pipe.gpl」に書き出せません: 通常のファイルではなく、名前付きパイプ（FIFO）です。"},
+        {"a link to a pipe", "to-pipe.gpl",
+         "「to-pipe.gpl」に書き出せません: 通常のファイルではなく、名前付きパイプ（FIFO）です。"},
+        {"a folder", "folder.gpl",
+         "「folder.gpl」に書き出せません: ファイルではなく、フォルダです。"},
+    };
+    for (const Row& row : rows) {
+        f.dialogs.messages.clear();
+        f.dialogs.paths.push_back(path(row.file));
+        pressKeys(Qt::Key_S);
+        ASSERT_EQ(f.dialogs.messages.size(), 1u) << row.name;
+        EXPECT_TRUE(f.dialogs.messages[0].warning) << row.name;
+        EXPECT_EQ(lastMessage().toStdString(), row.says) << row.name;
+    }
+    EXPECT_FALSE(QFileInfo(path("pipe.gpl")).isFile());
+    EXPECT_TRUE(QFileInfo(path("to-pipe.gpl")).isSymLink());
+    EXPECT_TRUE(QFileInfo(path("folder.gpl")).isDir());
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
+        3)
+        << "no file left beside them";
+
+    // Through a link to a regular file, that file is replaced and the link kept.
+    WriteFile(path("real.gpl"), "old");
+    ASSERT_TRUE(QFile::link(path("real.gpl"), path("to-real.gpl")));
+    f.dialogs.paths.push_back(path("to-real.gpl"));
+    pressKeys(Qt::Key_S);
+    EXPECT_TRUE(QFileInfo(path("to-real.gpl")).isSymLink());
+    EXPECT_TRUE(FileBytes(path("real.gpl")).startsWith("GIMP Palette\n"));
 }
 
 TEST_F(PaletteFiles, AFolderThatCannotHoldTheFileIsSaid) {

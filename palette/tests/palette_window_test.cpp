@@ -313,7 +313,12 @@ TEST_F(Palette, DropsFromOtherProgramsBringTheirOwnColour) {
          kSlate},
         {"five digits are no code", [](QMimeData& m) { m.setText("2F4F4"); }, std::nullopt},
         {"seven digits are no code", [](QMimeData& m) { m.setText("2F4F4F0"); }, std::nullopt},
-        {"a colour name is no code", [](QMimeData& m) { m.setText("red"); }, std::nullopt},
+        {"a CSS colour name", [](QMimeData& m) { m.setText("red"); }, RGB(255, 0, 0)},
+        {"any CSS colour text", [](QMimeData& m) { m.setText("hsl(19.3 56.1% 40.2%)"); }, kSienna},
+        {"a colour outside sRGB comes mapped into it",
+         [](QMimeData& m) { m.setText("color(display-p3 1 0 0)"); }, RGB(0xFF, 0x0B, 0x0C)},
+        {"a translucent colour is no colour here", [](QMimeData& m) { m.setText("#a0522d80"); },
+         std::nullopt},
         {"two marks are no code", [](QMimeData& m) { m.setText("##2F4F4F"); }, std::nullopt},
         {"nothing useful", [](QMimeData& m) { m.setHtml("<b>hi</b>"); }, std::nullopt},
     };
