@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "names/nearest_names.h"
@@ -63,6 +65,19 @@ void EveryEntryScanned(benchmark::State& state) {
     }
 }
 BENCHMARK(EveryEntryScanned);
+
+// One search of all catalogs for a reading typed in romaji, as the user types it: a part, a
+// whole word, Hepburn, the input-method spelling, a long vowel marked, full width.
+void SearchRomaji(benchmark::State& state) {
+    const NameIndex& index = NameIndex::Catalogs();
+    const std::array<std::string_view, 6> typed{
+        "sakura", "tetsuiro", "tyairo", "Shimbashi Iro", "kōjiiro", "ｒｉｋｙｕ",
+    };
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(index.Search(typed[i++ % typed.size()]));
+}
+BENCHMARK(SearchRomaji);
 
 void SearchTypedText(benchmark::State& state) {
     const NameIndex& index = NameIndex::Catalogs();

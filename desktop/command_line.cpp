@@ -17,9 +17,11 @@ constexpr std::string_view kHelp =
     "Tintbook: colour names and codes, with a Japanese interface. With no options the\n"
     "window opens.\n"
     "\n"
-    "  --nearest COLOUR  print the three nearest names of each catalog, one a line:\n"
-    "                    catalog, name, Japanese name or kana reading (empty where there\n"
-    "                    is none), code, and the CIEDE2000 difference, apart by tabs.\n"
+    "  --nearest COLOUR  print the three nearest colours of each catalog, one a line:\n"
+    "                    catalog (web-safe for a cell of the web-safe grid, which has no\n"
+    "                    name), name, Japanese name or kana reading (empty where there is\n"
+    "                    none), code, and the CIEDE2000 difference, apart by tabs. Two\n"
+    "                    names of one colour share a line, apart by ' / '.\n"
     "                    COLOUR: any CSS colour, such as #2f4f4f, 2F4F4F, tomato,\n"
     "                    rgb(47 79 79), hsl(180 25% 25%), oklch(0.4 0.04 196),\n"
     "                    lab(31 -12 -4), color(display-p3 0.2 0.3 0.3); one outside sRGB\n"
@@ -37,6 +39,11 @@ constexpr std::string_view kHelp =
 constexpr std::string_view kFormNames = "hex, rgb, hsl, hwb, lab, lch, oklab, oklch or name";
 
 constexpr std::array<std::string_view, 3> kCatalogNames{"web", "jis-english", "jis-japanese"};
+
+// The catalog column of an entry: a web-safe cell has no name, and says what it is here.
+std::string_view CatalogColumn(const NamedColor& e) {
+    return e.family == SwatchFamily::WRA ? "web-safe" : kCatalogNames[std::size_t(e.catalog)];
+}
 
 // Qt's own command-line options, with whether they take a value after them.
 struct QtOption {
@@ -147,15 +154,15 @@ std::string Quoted(std::string_view text) {
 std::string Nearest(Color c, const CssForm& form) {
     const CieLab lab = CieLabFromColor(c);
     std::string out;
-    for (std::size_t k = 0; k < kNameCatalogs.size(); ++k) {
-        for (const NearMatch& m : NameIndex::Catalogs().Nearest(kNameCatalogs[k], lab)) {
+    for (NameCatalog catalog : kNameCatalogs) {
+        for (const NearMatch& m : NameIndex::Catalogs().Nearest(catalog, lab)) {
             if (!m.entry)
                 continue;
             std::array<char, 32> distance{};
             std::snprintf(distance.data(), distance.size(), "%.2f", m.distance);
-            out += std::string(kCatalogNames[k]) + "\t" + std::string(m.entry->name) + "\t" +
-                   std::string(m.entry->alias) + "\t" + form.write(m.entry->color) + "\t" +
-                   distance.data() + "\n";
+            out += std::string(CatalogColumn(*m.entry)) + "\t" + m.entry->names + "\t" +
+                   m.entry->aliases + "\t" + form.write(m.entry->color) + "\t" + distance.data() +
+                   "\n";
         }
     }
     return out;

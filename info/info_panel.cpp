@@ -77,12 +77,22 @@ QIcon ColorIcon(Color c) {
     return QIcon(pixmap);
 }
 
-// An entry of a catalog as one line: names, code, and the distance when there is one.
-QString EntryText(const NamedColor& e) {
-    QString text = ToQString(e.name);
-    if (!e.alias.empty())
-        text += QStringLiteral("　") + ToQString(e.alias);
+// An entry of a catalog as one line: names and code. A web-safe cell has no name, and says
+// what it is.
+QString EntryText(const NamedColor& e, std::string_view name, std::string_view alias) {
+    QString text = e.family == SwatchFamily::WRA ? QStringLiteral("Webセーフ") : ToQString(name);
+    if (!alias.empty())
+        text += QStringLiteral("　") + ToQString(alias);
     return text + QStringLiteral("　") + Code(e.color);
+}
+
+QString EntryText(const NamedColor& e) {
+    return EntryText(e, e.name, e.alias);
+}
+
+// A line of the nearest lists, one a colour, under every name the catalog has for it.
+QString ColorText(const NamedColor& e) {
+    return EntryText(e, e.names, e.aliases);
 }
 
 QString DistanceText(double distance) {
@@ -258,8 +268,8 @@ void InfoPanel::BuildContrast(QGridLayout* grid) {
 void InfoPanel::BuildSearch(QGridLayout* grid) {
     grid->addWidget(Heading(this, "検索"), 0, 0);
     search = new QLineEdit(this);
-    search->setPlaceholderText(
-        QStringLiteral("名前・よみ・コード（tomato、桜色、さくらいろ、#f63、rgb(255 99 71)）"));
+    search->setPlaceholderText(QStringLiteral(
+        "名前・よみ・ローマ字・コード（tomato、桜色、さくら、sakura、#f63、rgb(255 99 71)）"));
     search->setClearButtonEnabled(true);
     connect(search, &QLineEdit::textChanged, this, [this] { ShowCandidates(); });
     connect(search, &QLineEdit::returnPressed, this, [this] {
@@ -306,7 +316,7 @@ void InfoPanel::ShowNearest(Color c) {
         for (std::size_t i = 0; i < 3; ++i) {
             const NamedColor& e = *matches[i].entry;
             nearestShown_[k][i] = &e;
-            ShowEntry(nearest[k][i], EntryText(e) + DistanceText(matches[i].distance), e.color);
+            ShowEntry(nearest[k][i], ColorText(e) + DistanceText(matches[i].distance), e.color);
         }
     }
 }

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "info/panel_settings.h"
+#include "services/panel_settings.h"
 #include "names/nearest_names.h"
 #include "ui/window_context.h"
 

@@ -6,6 +6,7 @@
 
 #include "color/css.h"
 #include "names/catalog_rows.h"
+#include "names/search_text.h"
 #include "text/utf8.h"
 
 namespace tintbook {
@@ -14,8 +15,7 @@ namespace {
 // --- folding names -----------------------------------------------------------------------
 
 char32_t FoldCodePoint(char32_t cp) {
-    if (cp >= 0xFF01 && cp <= 0xFF5E)  // full-width ASCII
-        cp -= 0xFEE0;
+    cp = WithoutLongMark(cp);
     if (cp >= 'A' && cp <= 'Z')
         cp += 'a' - 'A';
     if (cp >= 0x30A1 && cp <= 0x30F6)  // katakana letters to hiragana
@@ -98,21 +98,19 @@ struct Best {
     }
 };
 
-using EntryTest = std::function<bool(const NamedColor&)>;
-
 // Offers the K entries nearest in plain L*a*b* distance, which costs no trigonometry. Their
 // CIEDE2000 distances lie close to the final K-th best, so the bounds of the scan that follows
 // rule most entries out early.
-template <std::size_t K>
+template <std::size_t K, class Accept>
 void OfferPlainNearest(std::span<const NamedColor> run, const CieLab& lab, Best<K>& best,
-                       const EntryTest* accept) {
+                       const Accept& accept) {
     std::array<std::pair<double, const NamedColor*>, K> seeds;
     seeds.fill({HUGE_VAL, nullptr});
     for (const NamedColor& e : run) {
         const double d2 = (e.lab.L - lab.L) * (e.lab.L - lab.L) +
                           (e.lab.a - lab.a) * (e.lab.a - lab.a) +
                           (e.lab.b - lab.b) * (e.lab.b - lab.b);
-        if (d2 >= seeds[K - 1].first || (accept && !(*accept)(e)))
+        if (d2 >= seeds[K - 1].first || !accept(e))
             continue;
         std::size_t at = K - 1;
         for (; at > 0 && d2 < seeds[at - 1].first; --at)
@@ -127,9 +125,9 @@ void OfferPlainNearest(std::span<const NamedColor> run, const CieLab& lab, Best<
 
 // Visits the entries of a run sorted by L* outwards from the query's lightness, and stops once
 // the lightness difference alone puts every entry left beyond the K-th best.
-template <std::size_t K>
+template <std::size_t K, class Accept>
 void ScanByLightness(std::span<const NamedColor> run, const CieLab& lab, Best<K>& best,
-                     const EntryTest* accept = nullptr) {
+                     const Accept& accept) {
     OfferPlainNearest(run, lab, best, accept);
     const auto* mid = std::lower_bound(run.data(), run.data() + run.size(), lab.L,
                                        [](const NamedColor& e, double l) { return e.lab.L < l; });
@@ -143,29 +141,57 @@ void ScanByLightness(std::span<const NamedColor> run, const CieLab& lab, Best<K>
         const NamedColor* e = below <= above ? --down : up++;
         if (std::min(below, above) / kLargestWeight > best.worst())
             break;
-        if ((accept && !(*accept)(*e)) || DistanceBound(lab, e->lab) > best.worst())
+        if (!accept(*e) || DistanceBound(lab, e->lab) > best.worst())
             continue;
         best.offer({e, Ciede2000(lab, e->lab)});
     }
 }
 
-// Where a name key stands against the folded search text: 0 equal, 1 begins with it,
-// 2 contains it, 3 neither.
-int NameRank(const NamedColor& e, std::string_view key) {
-    if (e.family == SwatchFamily::WRA || key.empty())
+// Where an entry's key stands against a typed one: 0 equal, 1 begins with it, 2 contains it,
+// 3 neither (or either is empty).
+int Placement(std::string_view entryKey, std::string_view typed) {
+    if (entryKey.empty() || typed.empty())
         return 3;
-    int rank = 3;
-    for (std::string_view k : {std::string_view(e.nameKey), std::string_view(e.aliasKey)}) {
-        if (k.empty())
+    if (entryKey == typed)
+        return 0;
+    if (entryKey.starts_with(typed))
+        return 1;
+    return entryKey.find(typed) != std::string_view::npos ? 2 : 3;
+}
+
+// Where an entry's names stand against the folded search text and its romaji key, by the best
+// of them.
+int NameRank(const NamedColor& e, std::string_view key, std::string_view romaji) {
+    if (e.family == SwatchFamily::WRA)
+        return 3;
+    return std::min(
+        {Placement(e.nameKey, key), Placement(e.aliasKey, key), Placement(e.romajiKey, romaji)});
+}
+
+void JoinName(std::string& list, std::string_view name) {
+    if (name.empty())
+        return;
+    if (!list.empty())
+        list += " / ";
+    list += name;
+}
+
+// Gives the first entry of each colour of a catalog the names of every entry of that colour,
+// and marks the others as repeats. `inOrder`: the entries, catalog by catalog, in order.
+void JoinNamesOfEachColour(std::span<NamedColor* const> inOrder) {
+    for (auto at = inOrder.begin(); at != inOrder.end(); ++at) {
+        NamedColor& e = **at;
+        e.names = e.name;
+        e.aliases = e.alias;
+        const auto first = std::find_if(inOrder.begin(), at, [&e](const NamedColor* earlier) {
+            return earlier->catalog == e.catalog && earlier->color == e.color;
+        });
+        if (first == at)
             continue;
-        if (k == key)
-            rank = std::min(rank, 0);
-        else if (k.starts_with(key))
-            rank = std::min(rank, 1);
-        else if (k.find(key) != std::string_view::npos)
-            rank = std::min(rank, 2);
+        e.repeatsColor = true;
+        JoinName((*first)->names, e.name);
+        JoinName((*first)->aliases, e.alias);
     }
-    return rank;
 }
 
 }  // namespace
@@ -182,8 +208,8 @@ std::string_view ClosenessWord(double distance) {
 
 std::string FoldedName(std::string_view text) {
     std::string out;
-    while (!text.empty()) {
-        const char32_t cp = FoldCodePoint(TakeCodePoint(text));
+    for (char32_t cp : NormalizedWidth(DecodeUtf8(text))) {
+        cp = FoldCodePoint(cp);
         if (!IsDropped(cp))
             AppendUtf8(out, cp);
     }
@@ -206,7 +232,7 @@ NameIndex::NameIndex() {
         Add(NameCatalog::Web, SwatchFamily::ERA, k, row.fill(), row.spoken, row.nameShown);
     }
     for (int n = 1; n <= 216; ++n)
-        Add(NameCatalog::Web, SwatchFamily::WRA, n, WebSafeColor(n), "WebColor", {});
+        Add(NameCatalog::Web, SwatchFamily::WRA, n, WebSafeColor(n), {}, {});
     for (int k = 0; k <= 121; ++k) {
         const CatalogRow& row = kJisEnglishRows[std::size_t(k)];
         Add(NameCatalog::JisEnglish, SwatchFamily::ERA, k, row.fill(), row.label, row.nameShown);
@@ -220,12 +246,14 @@ NameIndex::NameIndex() {
                      [](const NamedColor& a, const NamedColor& b) {
                          return a.catalog != b.catalog ? a.catalog < b.catalog : a.lab.L < b.lab.L;
                      });
-    for (const NamedColor& e : entries_)
-        catalogOrder_.push_back(&e);
-    std::sort(catalogOrder_.begin(), catalogOrder_.end(),
-              [](const NamedColor* a, const NamedColor* b) {
-                  return a->catalog != b->catalog ? a->catalog < b->catalog : a->order < b->order;
-              });
+    std::vector<NamedColor*> inOrder;
+    for (NamedColor& e : entries_)
+        inOrder.push_back(&e);
+    std::sort(inOrder.begin(), inOrder.end(), [](const NamedColor* a, const NamedColor* b) {
+        return a->catalog != b->catalog ? a->catalog < b->catalog : a->order < b->order;
+    });
+    JoinNamesOfEachColour(inOrder);
+    catalogOrder_.assign(inOrder.begin(), inOrder.end());
     for (NameCatalog c : kNameCatalogs) {
         const auto first = std::find_if(entries_.begin(), entries_.end(),
                                         [c](const NamedColor& e) { return e.catalog == c; });
@@ -248,8 +276,20 @@ void NameIndex::Add(NameCatalog catalog, SwatchFamily family, int index, Color c
     const int order =
         int(std::count_if(entries_.begin(), entries_.end(),
                           [catalog](const NamedColor& e) { return e.catalog == catalog; }));
-    entries_.push_back({catalog, family, index, color, name, alias, order, CieLabFromColor(color),
-                        RelativeLuminance(color), std::move(nameKey), FoldedName(alias)});
+    NamedColor& e = entries_.emplace_back();
+    e.catalog = catalog;
+    e.family = family;
+    e.index = index;
+    e.color = color;
+    e.name = name;
+    e.alias = alias;
+    e.order = order;
+    e.lab = CieLabFromColor(color);
+    e.luminance = RelativeLuminance(color);
+    e.nameKey = std::move(nameKey);
+    e.aliasKey = FoldedName(alias);
+    if (catalog == NameCatalog::JisJapanese)
+        e.romajiKey = RomajiKey(HepburnOfKana(alias));
 }
 
 std::span<const NamedColor> NameIndex::entries(NameCatalog catalog) const {
@@ -258,7 +298,8 @@ std::span<const NamedColor> NameIndex::entries(NameCatalog catalog) const {
 
 std::array<NearMatch, 3> NameIndex::Nearest(NameCatalog catalog, const CieLab& lab) const {
     Best<3> best;
-    ScanByLightness(entries(catalog), lab, best);
+    ScanByLightness(entries(catalog), lab, best,
+                    [](const NamedColor& e) { return !e.repeatsColor; });
     return best.matches;
 }
 
@@ -266,15 +307,17 @@ std::optional<NearMatch> NameIndex::NearestWhere(
     const CieLab& lab, const std::function<bool(const NamedColor&)>& accept) const {
     Best<1> best;
     for (NameCatalog c : kNameCatalogs)
-        ScanByLightness(entries(c), lab, best, &accept);
+        ScanByLightness(entries(c), lab, best, accept);
     if (best.count == 0)
         return std::nullopt;
     return best.matches[0];
 }
 
 std::vector<SearchHit> NameIndex::Search(std::string_view text, std::size_t limit) const {
-    const std::string key = FoldedName(text);
-    const std::optional<Color> css = ParseCssColor(text);
+    const std::string typed = EncodeUtf8(NormalizedWidth(DecodeUtf8(text)));
+    const std::string key = FoldedName(typed);
+    const std::string romaji = RomajiKey(key);
+    const std::optional<Color> css = ParseCssColor(typed);
 
     std::vector<SearchHit> hits;
     const auto add = [&hits](const NamedColor* e) {
@@ -284,7 +327,7 @@ std::vector<SearchHit> NameIndex::Search(std::string_view text, std::size_t limi
     };
     const auto addNamed = [&](int rank) {
         for (const NamedColor* e : catalogOrder_) {
-            if (NameRank(*e, key) == rank)
+            if (NameRank(*e, key, romaji) == rank)
                 add(e);
         }
     };

@@ -33,8 +33,8 @@ struct NamedColor {
     SwatchFamily family;
     int index;  // the swatch index in its family (WRA 1..216)
     Color color;
-    // English name (without the star of the label), "WebColor" for the grid, or the kanji
-    // name for the Japanese catalog.
+    // English name (without the star of the label), or the kanji name for the Japanese
+    // catalog; empty for a web-safe cell, which has only its code.
     std::string_view name;
     // The Japanese name shown for English names, the kana reading for Japanese ones; empty for
     // the grid.
@@ -44,6 +44,16 @@ struct NamedColor {
     double luminance;  // WCAG relative luminance
     std::string nameKey;
     std::string aliasKey;
+    // The kana reading in romaji, spelt as RomajiKey spells a typed text; empty but for the JIS
+    // names in Japanese.
+    std::string romajiKey;
+    // An entry before this one in catalog order has its colour. The nearest lists show only
+    // that first entry, under every name of the colour.
+    bool repeatsColor = false;
+    // The names and the aliases of every entry of this colour in the catalog, in catalog order,
+    // apart by " / " ("Aqua / Cyan"); just its own in an entry that repeats a colour.
+    std::string names;
+    std::string aliases;
 };
 
 struct NearMatch {
@@ -61,8 +71,10 @@ struct SearchHit {
     Color color;
 };
 
-// The text folded for name matching: ASCII in lower case, full-width ASCII as ASCII, katakana
-// as hiragana; spaces, "-", "_", "*" and "・" dropped. Invalid UTF-8 bytes stay as U+FFFD.
+// The text folded for name matching: in its NormalizedWidth (full-width ASCII as ASCII,
+// half-width katakana as katakana), ASCII in lower case, katakana as hiragana, romaji's long
+// vowels without their marks; spaces, "-", "_", "*" and "・" dropped. Invalid UTF-8 bytes stay
+// as U+FFFD.
 std::string FoldedName(std::string_view text);
 
 class NameIndex {
@@ -75,16 +87,18 @@ public:
     // a grid cell whose colour a named row has, are left out.
     std::span<const NamedColor> entries(NameCatalog catalog) const;
 
-    // The three nearest entries of a catalog, nearest first; equal distances keep catalog order.
+    // The three nearest colours of a catalog, nearest first, each as the first entry of its
+    // colour (one that repeats a colour is left out); equal distances keep catalog order.
     std::array<NearMatch, 3> Nearest(NameCatalog catalog, const CieLab& lab) const;
     // The nearest entry of all catalogs that passes the test; nothing when none does.
     std::optional<NearMatch> NearestWhere(
         const CieLab& lab, const std::function<bool(const NamedColor&)>& accept) const;
 
-    // Up to `limit` hits for a typed text, best first: rows whose name or alias is the text,
-    // rows of the colour the text reads as in CSS, that colour itself when no row has it, rows
-    // whose names begin with and then contain the text, then the rows nearest the colour.
-    // Empty when the text is neither.
+    // Up to `limit` hits for a typed text, best first: rows whose name, alias or reading in
+    // romaji is the text, rows of the colour the text reads as in CSS, that colour itself when
+    // no row has it, rows whose names begin with and then contain the text, then the rows
+    // nearest the colour. Full-width and half-width forms read as their ordinary ones. Empty
+    // when the text is neither.
     std::vector<SearchHit> Search(std::string_view text, std::size_t limit = 12) const;
 
 private:

@@ -20,9 +20,10 @@ struct SaveFormat {
 };
 
 constexpr std::array<SaveFormat, 3> kSaveFormats{{
-    {"GIMP パレットに書き出す…", "GIMP パレット (*.gpl)", "メモリーカラー.gpl", GimpPaletteText},
-    {"CSS に書き出す…", "CSS カスタムプロパティ (*.css)", "メモリーカラー.css", CssPropertiesText},
-    {"JSON に書き出す…", "JSON (*.json)", "メモリーカラー.json", JsonPaletteText},
+    {"GIMP パレットに書き出す…", "GIMP パレット (*.gpl)", "tintbook-palette.gpl", GimpPaletteText},
+    {"CSS に書き出す…", "CSS カスタムプロパティ (*.css)", "tintbook-palette.css",
+     CssPropertiesText},
+    {"JSON に書き出す…", "JSON (*.json)", "tintbook-palette.json", JsonPaletteText},
 }};
 
 constexpr std::string_view kPaletteTitle = "Tintbook メモリーカラー";

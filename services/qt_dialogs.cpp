@@ -4,13 +4,23 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
+
+#include "services/panel_settings.h"
 
 namespace tintbook {
+
+namespace {
+
+const QString kFolderKey = QStringLiteral("FileDialogs/folder");
+
+}  // namespace
+
+QtDialogs::QtDialogs(const QString& settingsFile) : settingsFile_(settingsFile) {}
 
 std::optional<QString> QtDialogs::openFile(const QString& caption, const QString& filter) {
     QFileDialog dialog(QApplication::activeWindow(), caption, folder(), filter);
@@ -33,14 +43,19 @@ std::optional<QString> QtDialogs::ask(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
-    folder_ = QFileInfo(path).absolutePath();
+    PanelSettings settings(settingsFile_);
+    settings.setText(kFolderKey, QFileInfo(path).absolutePath());
+    settings.save();
     return path;
 }
 
+// A folder that is gone (a removed or unmounted one) is not offered: the dialog would take its
+// name for a file name.
 QString QtDialogs::folder() {
-    if (folder_.isEmpty())
-        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return folder_;
+    const QString remembered = PanelSettings(settingsFile_).text(kFolderKey);
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    return QDir::homePath();
 }
 
 void QtDialogs::warn(const QString& title, const QString& text) {

@@ -9,6 +9,10 @@ namespace tintbook {
 
 class QtDialogs : public Dialogs {
 public:
+    // `settingsFile` keeps the folder of the file the user chose last, from one run to the
+    // next; the file dialogs open there, or in the home folder.
+    explicit QtDialogs(const QString& settingsFile);
+
     std::optional<QString> openFile(const QString& caption, const QString& filter) override;
     std::optional<QString> saveFile(const QString& caption, const QString& filter,
                                     const QString& suggestedName) override;
@@ -21,7 +25,7 @@ private:
     std::optional<QString> ask(QFileDialog& dialog);
     QString folder();
 
-    QString folder_;  // where the user chose a file last
+    QString settingsFile_;
 };
 
 }  // namespace tintbook

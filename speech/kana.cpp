@@ -334,14 +334,23 @@ std::string ChangePhone2(std::string_view twoChars) {
     return chars.size() == 2 ? std::string(PairCodeOf(chars)) : std::string();
 }
 
-std::string JapanesePhonemes(std::string_view kana) {
+std::vector<std::string_view> SyllablePhonemes(std::string_view kana) {
     const std::u32string chars = DecodeUtf8(kana);
     std::u32string_view rest = chars;
-    std::string phonemes;
+    std::vector<std::string_view> codes;
+    codes.reserve(chars.size());
     while (!rest.empty()) {
         const std::size_t length = SyllableLength(rest);
-        phonemes += SyllableCode(rest.substr(0, length));
+        codes.push_back(SyllableCode(rest.substr(0, length)));
         rest.remove_prefix(length);
+    }
+    return codes;
+}
+
+std::string JapanesePhonemes(std::string_view kana) {
+    std::string phonemes;
+    for (std::string_view code : SyllablePhonemes(kana)) {
+        phonemes += code;
     }
     return phonemes;
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tintbook {
 
@@ -17,6 +18,10 @@ std::string ChangePhone1(std::string_view oneChar);
 // The phoneme code of a kana followed by a small kana ("きゃ", "ヂャ"), both hiragana or
 // both katakana. Empty for any other text.
 std::string ChangePhone2(std::string_view twoChars);
+
+// The phoneme code of each syllable of a UTF-8 kana text, in order: the text is cut as
+// JapanesePhonemes cuts it, and a syllable no table knows has an empty code.
+std::vector<std::string_view> SyllablePhonemes(std::string_view kana);
 
 // The phoneme codes of a UTF-8 kana text, without the prefix: the text is cut into
 // syllables (a small kana joins the character before it) and each syllable is translated.

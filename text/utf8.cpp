@@ -63,4 +63,11 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
     }
 }
 
+std::string EncodeUtf8(std::u32string_view codePoints) {
+    std::string utf8;
+    for (const char32_t codePoint : codePoints)
+        AppendUtf8(utf8, codePoint);
+    return utf8;
+}
+
 }  // namespace tintbook

@@ -22,4 +22,7 @@ std::u32string DecodeUtf8(std::string_view utf8);
 // Appends the UTF-8 form of a code point (one up to U+10FFFF).
 void AppendUtf8(std::string& out, char32_t codePoint);
 
+// The UTF-8 form of a sequence of code points.
+std::string EncodeUtf8(std::u32string_view codePoints);
+
 }  // namespace tintbook

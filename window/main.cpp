@@ -9,6 +9,7 @@
 #include "info/info_panel.h"
 #include "services/portal_screen_pick.h"
 #include "services/qt_dialogs.h"
+#include "services/qt_translations.h"
 #include "services/real_services.h"
 #include "services/speaker_sound.h"
 #include "services/xcb_screen_probe.h"
@@ -45,6 +46,11 @@ int main(int argc, char* argv[]) {
     // Ties the window to its launcher and icon (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(TINTBOOK_APP_ID));
     tintbook::InstallFontSubstitutions();
+    if (!tintbook::InstallQtTranslations()) {
+        std::fprintf(stderr,
+                     "tintbook: Qt's Japanese translations (qtbase_ja.qm, in Debian's "
+                     "qt6-translations-l10n) are missing: its dialogs speak English\n");
+    }
 
     tintbook::EspeakSpeech speech;
     tintbook::SpeakerSound sound(speech);
@@ -52,16 +58,17 @@ int main(int argc, char* argv[]) {
     tintbook::QtKeyboardState keyboard;
     tintbook::DialogColorPicker picker;
     tintbook::XdgPreferencesFolder preferences;
+    // The information window's settings, which the file dialogs' folder joins.
+    const QString infoSettings = preferences.path() + QStringLiteral("/Tintbook-ColorInfo.ini");
     tintbook::QtDragStarter drag;
-    tintbook::QtDialogs dialogs;
+    tintbook::QtDialogs dialogs(infoSettings);
     tintbook::PortalScreenPick screenPick(tintbook::ScreenClosedOnThisDesktop(), busAnswers);
     tintbook::MW window(
         {speech, sound, *screen, keyboard, picker, preferences, drag, dialogs, screenPick});
     window.show();
     window.Open();
     tintbook::CloseOnTerminationSignals(window);
-    tintbook::InfoPanelOnDemand info(
-        window, preferences.path() + QStringLiteral("/Tintbook-ColorInfo.ini"));
+    tintbook::InfoPanelOnDemand info(window, infoSettings);
     // The synthesiser loads on the audio thread once the window is up; the first pick speaks
     // at once.
     QTimer::singleShot(300, [&speech] { speech.prepare(); });

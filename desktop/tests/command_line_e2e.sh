@@ -20,6 +20,7 @@ row() {
 row "help" 0 "Usage: tintbook [--nearest COLOUR [--format FORM] [--verbose]]" "" --help
 row "version" 0 "tintbook $VERSION" "" --version
 row "nearest names" 0 $'web\tDarkSlateGray\t濃石板灰色\t#2f4f4f\t0.00' "" --nearest '#2F4F4F'
+row "a web-safe cell" 0 $'web-safe\t\t\t#336699\t0.00' "" --nearest '#369'
 row "nearest names as rgb()" 0 $'web\tTomato\tトマト\trgb(255 99 71)\t0.00' "" \
     --nearest 'rgb(255, 99, 71)' --format rgb
 row "a colour it cannot read" 2 "" \

@@ -23,8 +23,8 @@ TEST(CommandLine, Answers) {
     };
     const std::string kNearestSlate =
         "web\tDarkSlateGray\t濃石板灰色\t#2f4f4f\t0.00\n"
-        "web\tWebColor\t\t#336666\t8.16\n"
-        "web\tWebColor\t\t#003333\t9.80\n"
+        "web-safe\t\t\t#336666\t8.16\n"
+        "web-safe\t\t\t#003333\t9.80\n"
         "jis-english\tBottleGreen\tボトルグリーン\t#204537\t8.35\n"
         "jis-english\tBilliardGreen\tビリヤードグリーン\t#00483a\t10.10\n"
         "jis-english\tMarineBlue\tマリンブルー\t#00526b\t10.97\n"
@@ -46,6 +46,11 @@ TEST(CommandLine, Answers) {
         {"version", {"--version"}, 0, "tintbook " TINTBOOK_VERSION "\n", ""},
         {"nearest of a catalog colour", {"--nearest", "#2F4F4F"}, 0, kNearestSlate, ""},
         {"a colour joined with =", {"--nearest=2f4f4f"}, 0, kNearestSlate, ""},
+        {"a web-safe cell says what it is, and has no name",
+         {"--nearest", "#369"},
+         0,
+         "web-safe\t\t\t#336699\t0.00\n…",
+         ""},
         {"codes as rgb()",
          {"--nearest", "tomato", "--format", "rgb"},
          0,
@@ -241,7 +246,9 @@ TEST(CommandLine, NearestGivesThreeLinesForEachCatalog) {
     std::vector<std::string> catalogs;
     for (std::size_t at = 0; at < answer->out.size(); at = answer->out.find('\n', at) + 1) {
         const std::string line = answer->out.substr(at, answer->out.find('\n', at) - at);
-        catalogs.push_back(line.substr(0, line.find('\t')));
+        // A cell of the web-safe grid says so, in the web catalog's place.
+        const std::string column = line.substr(0, line.find('\t'));
+        catalogs.push_back(column == "web-safe" ? "web" : column);
         EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 4) << line;
     }
     EXPECT_EQ(catalogs, (std::vector<std::string>{"web", "web", "web", "jis-english", "jis-english",

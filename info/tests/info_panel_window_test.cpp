@@ -340,14 +340,15 @@ TEST(InfoWindowRows, ANearestEntryPicksAsItsSwatchWould) {
     };
     const Row rows[] = {
         {"web name", kSlate, 0, 0, &Catalogs::CRA, 39, "濃石板灰色", {"Dark Slate Gray"}},
-        {"standard 16 after page 1's NavyBlue",
+        {"page 1's NavyBlue, with the standard 16 Navy on its line",
          RGB(0, 0, 0x80),
          0,
-         1,
-         &Catalogs::ERA,
-         134,
-         "ネイビイ",
-         {"Navy"}},
+         0,
+         &Catalogs::CRA,
+         74,
+         "濃紺色",
+         {"Navy blue"}},
+        {"Aqua, with Cyan on its line", RGB(0, 255, 255), 0, 0, &Catalogs::CRA, 41, "淡緑青色", {"Aqua"}},
         {"web-safe cell", RGB(0x33, 0x66, 0x99), 0, 0, &Catalogs::WRA, 52, "WebColor", {}},
         {"JIS English", RGB(0xEA, 0x91, 0x98), 1, 0, &Catalogs::ERA, 9, "ピンク", {"Pink"}},
         {"JIS Japanese",
@@ -372,6 +373,41 @@ TEST(InfoWindowRows, ANearestEntryPicksAsItsSwatchWould) {
         EXPECT_EQ(t.w.catalogs().EF[1]->text(), QString::fromUtf8(r.shown)) << r.name;
         EXPECT_EQ(t.w.palette().MixRA->fill(), swatch->fill()) << r.name;
         EXPECT_EQ(t.f.speech.texts(), r.spoken) << r.name;
+    }
+}
+
+TEST(InfoWindowRows, NearestListsNameEachColourOnceAndSayWhatAWebSafeCellIs) {
+    struct Row {
+        const char* name;
+        Color color;
+        std::size_t catalog;
+        std::array<const char*, 3> lines;  // the start of each line
+    };
+    const Row rows[] = {
+        {"Aqua and Cyan on one line",
+         RGB(0, 255, 255),
+         0,
+         {"Aqua / Cyan　淡緑青色 / シアン青緑色　#00FFFF　ΔE00 0.00　一致",
+          "Webセーフ　#33FFFF　ΔE00 0.70　ほぼ同じ", "Webセーフ　#66FFFF"}},
+        {"a web-safe cell",
+         RGB(0x33, 0x66, 0x99),
+         0,
+         {"Webセーフ　#336699　ΔE00 0.00　一致", "Webセーフ　#006699", "Webセーフ　#0066CC"}},
+        {"黒 and 鉄黒 on one line",
+         RGB(0x2A, 0x2A, 0x2A),
+         2,
+         {"黒 / 鉄黒　くろ / てつぐろ　#2A2A2A　ΔE00 0.00　一致", "墨　すみ　#343434",
+          "鉄紺　てつこん　#292934"}},
+    };
+    for (const Row& r : rows) {
+        Session t;
+        t.open();
+        t.pickWithPicker(r.color);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const QString line = t.panel->nearest[r.catalog][k]->text();
+            EXPECT_TRUE(line.startsWith(QString::fromUtf8(r.lines[k])))
+                << r.name << " line " << k << ": " << line.toStdString();
+        }
     }
 }
 
@@ -499,6 +535,10 @@ TEST(InfoWindowRows, SearchPicksTheBestMatchOnEnter) {
         {"tomato", RGB(0xFF, 0x63, 0x47), "トマト", {"Tomato"}, 1},
         {"Dark Slate Gray", kSlate, "濃石板灰色", {"Dark Slate Gray"}, 1},
         {"さくらいろ", RGB(0xFB, 0xDA, 0xDE), "桜色", {"[[inpt PHON]]~sAAkUWlAAIYlOW"}, 1},
+        {"sakura", RGB(0xFB, 0xDA, 0xDE), "桜色", {"[[inpt PHON]]~sAAkUWlAAIYlOW"}, 1},
+        {"Tetsu Iro", RGB(0x24, 0x43, 0x3E), "鉄色", {"[[inpt PHON]]~tEHtUHIYlOW"}, 1},
+        {"ﾃﾂｲﾛ", RGB(0x24, 0x43, 0x3E), "鉄色", {"[[inpt PHON]]~tEHtUHIYlOW"}, 1},
+        {"ＲＥＤ", RGB(0xFF, 0, 0), "赤", {"Red"}, 1},
         {"rgb(255, 99, 71)", RGB(0xFF, 0x63, 0x47), "トマト", {"Tomato"}, 1},
         {"#f64", RGB(0xFF, 0x66, 0x44), "SearchColor", {}, 0},
         {"oklch(0.40296 0.03772 195.758)", kSlate, "濃石板灰色", {"Dark Slate Gray"}, 1},

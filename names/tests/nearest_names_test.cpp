@@ -87,8 +87,8 @@ TEST(NameIndex, EntriesKnowTheirSwatchAndNames) {
         {"standard 16 with a name of its own", NameCatalog::Web, SwatchFamily::ERA, 134, true,
          "Navy", "ネイビイ"},
         {"standard 16 repeating page 1", NameCatalog::Web, SwatchFamily::ERA, 137, false, "", ""},
-        {"web-safe cell of its own colour", NameCatalog::Web, SwatchFamily::WRA, 14, true,
-         "WebColor", ""},
+        {"web-safe cell of its own colour: no name", NameCatalog::Web, SwatchFamily::WRA, 14, true,
+         "", ""},
         {"web-safe cell a name already has", NameCatalog::Web, SwatchFamily::WRA, 1, false, "", ""},
         {"JIS English", NameCatalog::JisEnglish, SwatchFamily::ERA, 0, true, "RosePink",
          "ローズピンク"},
@@ -111,11 +111,14 @@ TEST(NameIndex, EntriesKnowTheirSwatchAndNames) {
     }
 }
 
-// The nearest three by a plain scan over every entry: what the pruned search must agree with.
+// The nearest three by a plain scan over every entry, one a colour: what the pruned search must
+// agree with.
 std::array<NearMatch, 3> BruteNearest(NameCatalog catalog, const CieLab& lab) {
     std::vector<NearMatch> all;
-    for (const NamedColor& e : Index().entries(catalog))
-        all.push_back({&e, Ciede2000(lab, e.lab)});
+    for (const NamedColor& e : Index().entries(catalog)) {
+        if (!e.repeatsColor)
+            all.push_back({&e, Ciede2000(lab, e.lab)});
+    }
     std::sort(all.begin(), all.end(), [](const NearMatch& a, const NearMatch& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.entry->order < b.entry->order;
     });
@@ -186,7 +189,7 @@ TEST(NameIndex, NearestNamesOfKnownColours) {
         {"cherry blossom", RGB(0xFB, 0xDA, 0xDE), NameCatalog::JisJapanese, "桜色", "一致"},
         {"one step off is still the same", RGB(0xFB, 0xDA, 0xDF), NameCatalog::JisJapanese, "桜色",
          "一致"},
-        {"a web-safe cell", RGB(0x33, 0x66, 0x99), NameCatalog::Web, "WebColor", "一致"},
+        {"a web-safe cell has no name", RGB(0x33, 0x66, 0x99), NameCatalog::Web, "", "一致"},
         {"JIS English has no pure red", RGB(255, 0, 0), NameCatalog::JisEnglish, "ChineseRed",
          "遠い"},
     };
@@ -195,12 +198,42 @@ TEST(NameIndex, NearestNamesOfKnownColours) {
         EXPECT_EQ(m.entry->name, r.first) << r.name;
         EXPECT_EQ(ClosenessWord(m.distance), r.word) << r.name << " " << m.distance;
     }
-    // Aqua and Cyan share 00FFFF: both at distance 0, in page order.
-    const auto aqua = Index().Nearest(NameCatalog::Web, CieLabFromColor(RGB(0, 255, 255)));
-    EXPECT_EQ(aqua[0].entry->name, "Aqua");
-    EXPECT_EQ(aqua[1].entry->name, "Cyan");
-    EXPECT_EQ(aqua[1].distance, 0);
-    EXPECT_GT(aqua[2].distance, 0);
+}
+
+TEST(NameIndex, NearestListsShowAColourOnceWithEveryNameOfIt) {
+    struct Row {
+        const char* name;
+        NameCatalog catalog;
+        Color color;
+        SwatchFamily family;  // of the entry shown: the first of the colour in catalog order
+        int index;
+        const char* names;
+        const char* aliases;
+    };
+    const Row rows[] = {
+        // The standard 16 Aqua repeats page 1's name as well, and adds nothing.
+        {"Aqua and Cyan", NameCatalog::Web, RGB(0, 255, 255), SwatchFamily::CRA, 41, "Aqua / Cyan",
+         "淡緑青色 / シアン青緑色"},
+        {"Fuchsia and Magenta", NameCatalog::Web, RGB(255, 0, 255), SwatchFamily::CRA, 85,
+         "Fuchsia / Magenta", "明るい紫紅色 / マゼンタ赤紫色"},
+        {"page 1 and the standard 16", NameCatalog::Web, RGB(0, 0, 0x80), SwatchFamily::CRA, 74,
+         "NavyBlue / Navy", "濃紺色 / ネイビイ"},
+        {"JIS English", NameCatalog::JisEnglish, RGB(0xDF, 0x34, 0x47), SwatchFamily::ERA, 15,
+         "Red / TomatoRed", "レッド / トマトレッド"},
+        {"JIS Japanese", NameCatalog::JisJapanese, RGB(0x2A, 0x2A, 0x2A), SwatchFamily::JRA, 143,
+         "黒 / 鉄黒", "くろ / てつぐろ"},
+        {"a colour of one name", NameCatalog::JisJapanese, RGB(0xFB, 0xDA, 0xDE), SwatchFamily::JRA,
+         2, "桜色", "さくらいろ"},
+    };
+    for (const Row& r : rows) {
+        const auto nearest = Index().Nearest(r.catalog, CieLabFromColor(r.color));
+        EXPECT_EQ(nearest[0].entry->family, r.family) << r.name;
+        EXPECT_EQ(nearest[0].entry->index, r.index) << r.name;
+        EXPECT_EQ(nearest[0].entry->names, r.names) << r.name;
+        EXPECT_EQ(nearest[0].entry->aliases, r.aliases) << r.name;
+        EXPECT_EQ(nearest[0].distance, 0) << r.name;
+        EXPECT_GT(nearest[1].distance, 0) << r.name << ": the colour takes one place";
+    }
 }
 
 TEST(ClosenessWord, Boundaries) {
@@ -298,6 +331,71 @@ TEST(NameSearch, BestMatchesFirst) {
     };
     for (const Row& r : rows)
         EXPECT_EQ(FirstHits(r.text, r.first.size()), r.first) << r.text;
+}
+
+TEST(NameSearch, JapaneseNamesHoweverTheyAreTyped) {
+    struct Row {
+        const char* name;
+        const char* text;
+        const char* first;
+    };
+    const Row rows[] = {
+        {"romaji, the start of a reading", "sakura", "JRA 2"},
+        {"romaji, a whole reading", "sakurairo", "JRA 2"},
+        {"romaji with a hyphen", "sakura-iro", "JRA 2"},
+        {"romaji in words", "Sakura Iro", "JRA 2"},
+        {"romaji in capitals", "SAKURAIRO", "JRA 2"},
+        {"romaji in mixed case with spaces about", "  SaKuRa  iRo ", "JRA 2"},
+        {"full-width romaji", "ｓａｋｕｒａ", "JRA 2"},
+        {"full-width romaji with an ideographic space", "Ｓａｋｕｒａ　Ｉｒｏ", "JRA 2"},
+        {"Hepburn tsu", "tetsuiro", "JRA 87"},
+        {"input-method tu", "tetuiro", "JRA 87"},
+        {"Hepburn cha", "chairo", "JRA 42"},
+        {"input-method tya", "tyairo", "JRA 42"},
+        {"Hepburn shi", "shinbashi", "JRA 91"},
+        {"input-method si", "sinbasiiro", "JRA 91"},
+        {"Hepburn m before b", "Shimbashi", "JRA 91"},
+        {"Hepburn shu", "shuiro", "JRA 14"},
+        {"input-method syu", "syuiro", "JRA 14"},
+        {"long o as ou", "koujiiro", "JRA 44"},
+        {"long o as oo", "koojiiro", "JRA 44"},
+        {"long o with a macron", "kōjiiro", "JRA 44"},
+        {"long o with a circumflex", "kôjiiro", "JRA 44"},
+        {"long o as o", "kojiiro", "JRA 44"},
+        {"long o in capitals with a macron", "KŌJIIRO", "JRA 44"},
+        {"long u with a macron", "rikyūnezumi", "JRA 137"},
+        {"long u as u", "rikyunezumi", "JRA 137"},
+        {"ji", "gunjō", "JRA 111"},
+        {"input-method zyo", "gunzyou", "JRA 111"},
+        {"doubled consonant", "kasshoku", "JRA 47"},
+        {"doubled ch, Hepburn", "matchairo", "JRA 69"},
+        {"doubled ch, input method", "macchairo", "JRA 69"},
+        {"doubled t before ya", "mattya", "JRA 69"},
+        {"ん before a vowel with an apostrophe", "kon'ai", "JRA 115"},
+        {"ん before a vowel typed nn", "konnai", "JRA 115"},
+        {"ん before n typed nnn", "ginnnezumi", "JRA 134"},
+        {"fu as hu", "huziiro", "JRA 116"},
+        {"a word inside a reading", "bashi", "JRA 91"},
+        {"a whole reading is before one that begins with it", "aka", "JRA 13"},
+        {"katakana", "テツイロ", "JRA 87"},
+        {"half-width katakana", "ﾃﾂｲﾛ", "JRA 87"},
+        {"half-width katakana with sound marks", "ｺﾞﾌﾝｲﾛ", "JRA 131"},
+        {"half-width small kana", "ﾋﾞｬｸﾛｸ", "JRA 77"},
+        {"hiragana with a combining sound mark", "こ\u3099ふんいろ", "JRA 131"},
+        {"full-width name", "ＲＥＤ", "CRA 106"},
+        {"full-width code", "＃ＦＦ００００", "CRA 106"},
+        {"full-width CSS", "ｒｇｂ（２５５　９９　７１）", "CRA 103"},
+        {"English names are not read as romaji", "Cyan", "CRA 42"},
+    };
+    for (const Row& r : rows) {
+        const std::vector<std::string> hits = FirstHits(r.text, 1);
+        EXPECT_EQ(hits, std::vector<std::string>{r.first}) << r.name << ": " << r.text;
+    }
+}
+
+TEST(NameSearch, RomajiThatIsNoReadingFindsNothing) {
+    for (const char* text : {"sakurax", "tetsuirox", "qqq", "ｘｙｚ", "sakura1", "kyakya", "shhh"})
+        EXPECT_TRUE(Index().Search(text).empty()) << text;
 }
 
 TEST(NameSearch, CandidatesFollowTheBestMatch) {

@@ -110,7 +110,8 @@ TEST_F(PaletteFiles, GimpPaletteWrittenWithCtrlSReadsBackWithCtrlO) {
     const std::vector<Color> stored = slotColors();
     f.dialogs.paths.push_back(path("memory.gpl"));
     pressKeys(Qt::Key_S);
-    ASSERT_EQ(f.dialogs.suggestedNames, std::vector<QString>{QStringLiteral("メモリーカラー.gpl")});
+    ASSERT_EQ(f.dialogs.suggestedNames,
+              std::vector<QString>{QStringLiteral("tintbook-palette.gpl")});
     EXPECT_TRUE(FileBytes(path("memory.gpl")).startsWith("GIMP Palette\nName: "));
 
     paintSlotsWhite();

@@ -1,6 +1,6 @@
 // The information window's settings file: the INI text QSettings reads and writes, both ways,
 // and a file that is no regular file, which is neither read, nor locked, nor written over.
-#include "info/panel_settings.h"
+#include "services/panel_settings.h"
 
 #include <sys/stat.h>
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include <QByteArray>
 #include <QString>
@@ -21,11 +22,16 @@ public:
     // nothing; bytes are empty when absent or not bytes.
     bool flag(const QString& key) const;
     QByteArray bytes(const QString& key) const;
+    // A text; empty when absent.
+    QString text(const QString& key) const;
     void setFlag(const QString& key, bool on);
     void setBytes(const QString& key, const QByteArray& bytes);
+    void setText(const QString& key, const QString& text);
 
-    // Replaces the file with every value, those it held that this program does not use too. A
-    // failure is said in one line on standard error, naming the file and the reason.
+    // Replaces the file with the values set here over those the file holds now: what another
+    // part of the program (the file dialogs' folder) wrote since this object read the file
+    // stays, and so do values this program does not use. A failure is said in one line on
+    // standard error, naming the file and the reason.
     bool save() const;
 
     // The INI text of the values, and the values of an INI text, as QSettings writes and
@@ -36,6 +42,7 @@ public:
 private:
     QString path_;
     std::map<QString, QString> values_;  // by key, each as the text QSettings stores
+    std::set<QString> set_;              // the keys set here
 };
 
 }  // namespace tintbook

@@ -1,4 +1,4 @@
-#include "info/panel_settings.h"
+#include "services/panel_settings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -174,16 +174,29 @@ QByteArray PanelSettings::bytes(const QString& key) const {
         .toLatin1();
 }
 
+QString PanelSettings::text(const QString& key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? QString() : found->second;
+}
+
 void PanelSettings::setFlag(const QString& key, bool on) {
-    values_[key] = on ? QStringLiteral("true") : QStringLiteral("false");
+    setText(key, on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 void PanelSettings::setBytes(const QString& key, const QByteArray& bytes) {
-    values_[key] = kBytesStart + QString::fromLatin1(bytes) + ')';
+    setText(key, kBytesStart + QString::fromLatin1(bytes) + ')');
+}
+
+void PanelSettings::setText(const QString& key, const QString& text) {
+    values_[key] = text;
+    set_.insert(key);
 }
 
 bool PanelSettings::save() const {
-    const std::optional<FileFailure> failure = ReplaceFile(path_, Encode(values_));
+    std::map<QString, QString> values = PanelSettings(path_).values_;
+    for (const QString& key : set_)
+        values[key] = values_.at(key);
+    const std::optional<FileFailure> failure = ReplaceFile(path_, Encode(values));
     if (!failure)
         return true;
     std::fprintf(stderr, "tintbook: cannot save the information window's settings to %s: %s\n",
