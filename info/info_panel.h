@@ -11,8 +11,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "services/panel_settings.h"
 #include "names/nearest_names.h"
+#include "services/panel_settings.h"
 #include "ui/window_context.h"
 
 class QGridLayout;

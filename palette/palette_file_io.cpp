@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "services/safe_file.h"
 #include "palette/palette_file.h"
+#include "services/safe_file.h"
 
 namespace tintbook {
 namespace {

@@ -11,8 +11,8 @@
 #include <set>
 #include <sstream>
 
-#include "names/catalog_rows.h"
 #include "color/css_keywords.h"
+#include "names/catalog_rows.h"
 #include "tests/printers.h"
 
 namespace tintbook {

@@ -17,9 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include "services/panel_settings.h"
 #include "services/qt_dialogs.h"
 #include "services/qt_translations.h"
-#include "services/panel_settings.h"
 #include "tests/qt_printers.h"
 
 namespace tintbook {
