@@ -244,14 +244,15 @@ inline constexpr std::array<SliderModel, 5> kSliderModels{{
 }};
 
 // Every model converts both ways, draws where it says it does, and shows its own sliders.
-constexpr bool WellFormed(const SliderModel& m) {
+// Checked by the unit tests: under the sanitizers GCC cannot compare a function's address at
+// compile time.
+inline bool WellFormed(const SliderModel& m) {
     const bool fieldsShowItsSliders = std::ranges::all_of(m.fields, [&m](const FieldRow& f) {
         return f.slider >= 0 && std::size_t(f.slider) < m.sliders.size() && f.shown;
     });
     return m.lead && m.follow && (m.drawing == Drawing::Never) == !m.marker && !m.sliders.empty() &&
            m.sliders.size() <= SliderValues{}.size() && fieldsShowItsSliders;
 }
-static_assert(std::ranges::all_of(kSliderModels, WellFormed));
 
 // Where each model stands in kSliderModels.
 inline constexpr std::size_t kRgb = 0;
