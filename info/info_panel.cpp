@@ -18,6 +18,8 @@
 
 #include "color/css.h"
 #include "color/perceptual.h"
+#include "info/history_section.h"
+#include "info/loupe_section.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 
@@ -152,8 +154,11 @@ bool ShiftHeld() {
 
 }  // namespace
 
-InfoPanel::InfoPanel(WindowContext& window, const QString& settingsFile)
+InfoPanel::InfoPanel(WindowContext& window, const QString& settingsFile,
+                     PickHistory* programHistory)
     : QWidget(&window.mainWindow(), Qt::Window), w_(window), settings_(settingsFile) {
+    if (!programHistory)
+        ownHistory_ = std::make_unique<PickHistory>(w_, settingsFile);
     setWindowTitle(QStringLiteral("色の情報"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(UiFont(Face::Proportional, kSystemPixelSize));
@@ -171,6 +176,13 @@ InfoPanel::InfoPanel(WindowContext& window, const QString& settingsFile)
         column->addLayout(grid);
         column->addSpacing(6);
     }
+    auto* screenAndHistory = new QHBoxLayout;
+    screenAndHistory->setSpacing(16);
+    loupe = new LoupeSection(w_, settings_, this);
+    history = new HistorySection(w_, programHistory ? *programHistory : *ownHistory_, this);
+    screenAndHistory->addWidget(loupe);
+    screenAndHistory->addWidget(history, 1);
+    column->addLayout(screenAndHistory);
     column->addStretch();
 
     connect(&w_.colorsChanged, &ChangeNotice::changed, this, [this] {
@@ -461,7 +473,7 @@ void InfoPanel::Remember() {
 }
 
 InfoPanelOnDemand::InfoPanelOnDemand(WindowContext& window, QString settingsFile)
-    : window_(window), settingsFile_(std::move(settingsFile)) {
+    : window_(window), settingsFile_(std::move(settingsFile)), history_(window_, settingsFile_) {
     if (PanelSettings(settingsFile_).flag(kOpenKey)) {
         Build();
         return;
@@ -473,7 +485,7 @@ InfoPanelOnDemand::InfoPanelOnDemand(WindowContext& window, QString settingsFile
 }
 
 void InfoPanelOnDemand::Build() {
-    panel_ = std::make_unique<InfoPanel>(window_, settingsFile_);
+    panel_ = std::make_unique<InfoPanel>(window_, settingsFile_, &history_);
 }
 
 }  // namespace tintbook

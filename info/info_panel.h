@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "info/pick_history.h"
 #include "names/nearest_names.h"
 #include "services/panel_settings.h"
 #include "ui/window_context.h"
@@ -22,13 +23,17 @@ class QPushButton;
 
 namespace tintbook {
 
+class HistorySection;
+class LoupeSection;
 class Swatch;
 
 class InfoPanel : public QWidget {
 public:
     // `settingsFile` remembers whether the window is open; when it was open at the end of the
-    // last run, it opens again now. The window's 編集 menu item shows and hides it.
-    InfoPanel(WindowContext& window, const QString& settingsFile);
+    // last run, it opens again now. The window's 編集 menu item shows and hides it. Without a
+    // history of the program's, the panel keeps one of its own from now on.
+    InfoPanel(WindowContext& window, const QString& settingsFile,
+              PickHistory* programHistory = nullptr);
 
     // Reads the main window's colours and shows them; runs on the turn after every change
     // while the panel is shown.
@@ -55,6 +60,8 @@ public:
     QLineEdit* search = nullptr;
     QLabel* searchStatus = nullptr;
     std::array<QPushButton*, kCandidateCount> candidates{};
+    LoupeSection* loupe = nullptr;
+    HistorySection* history = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -80,6 +87,7 @@ private:
 
     WindowContext& w_;
     PanelSettings settings_;
+    std::unique_ptr<PickHistory> ownHistory_;
     bool windowClosing_ = false;
     bool placed_ = false;  // has a position, remembered or chosen
     std::array<QString, kFormCount> forms_;
@@ -103,6 +111,7 @@ private:
 
     WindowContext& window_;
     QString settingsFile_;
+    PickHistory history_;  // kept from the start, whether the panel is built or not
     std::unique_ptr<InfoPanel> panel_;
 };
 

@@ -256,6 +256,10 @@ bool MW::ScreenPickInstead() {
     return sampler_->ScreenPickInstead();
 }
 
+void MW::AttachLoupe(ScreenLoupe* loupe) {
+    sampler_->AttachLoupe(loupe);
+}
+
 QWidget& MW::mainWindow() {
     return *this;
 }

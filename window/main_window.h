@@ -87,6 +87,7 @@ private:
     void ChangeColorCV(Color c) override;
     void FillWorkbenchSwatches(Color c) override;
     bool ScreenPickInstead() override;
+    void AttachLoupe(ScreenLoupe* loupe) override;
     QWidget& mainWindow() override;
     QAction& infoMenuItem() override;
 
