@@ -88,10 +88,9 @@ bool PickHistory::eventFilter(QObject* watched, QEvent* event) {
 
 // A colour picked a moment before the end counts, unless it is still being moved.
 void PickHistory::Save() {
-    if (quiet_.isActive()) {
+    if ((quiet_.isActive() || w_.selectColor != lastSeen_) && !buttonHeld_) {
         quiet_.stop();
-        if (!buttonHeld_)
-            Add(w_.selectColor);
+        Add(w_.selectColor);
     }
     if (!unsaved_)
         return;

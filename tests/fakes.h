@@ -74,7 +74,7 @@ public:
     std::optional<ScreenSample> sample() override {
         if (!readable)
             return std::nullopt;
-        ScreenSample s{cursor, pixel, keyboard_.held, {}};
+        ScreenSample s{cursor, image ? image(cursor.x(), cursor.y()) : pixel, keyboard_.held, {}};
         if (reach > 0) {
             const QRect r =
                 QRect(cursor - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1))
