@@ -41,7 +41,7 @@ HistorySection::HistorySection(WindowContext& window, PickHistory& history, QWid
     scroll->setAccessibleName(QStringLiteral("履歴"));
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFixedHeight(170);
+    scroll->setMinimumSize(260, 240);
     auto* list = new QWidget(scroll);
     auto* rows = new QVBoxLayout(list);
     rows->setContentsMargins(2, 2, 2, 2);
@@ -73,7 +73,7 @@ HistorySection::HistorySection(WindowContext& window, PickHistory& history, QWid
     }
     rows->addStretch();
     scroll->setWidget(list);
-    column->addWidget(scroll);
+    column->addWidget(scroll, 1);
 
     connect(&history_.changed, &ChangeNotice::changed, this, [this] { ShowEntries(); });
     ShowEntries();

@@ -163,7 +163,11 @@ InfoPanel::InfoPanel(WindowContext& window, const QString& settingsFile,
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(UiFont(Face::Proportional, kSystemPixelSize));
 
-    auto* column = new QVBoxLayout(this);
+    // The sections about the selected colour on the left; the screen and the history beside.
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(0, 0, 0, 0);
+    auto* column = new QVBoxLayout;
+    columns->addLayout(column);
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(0);
     for (void (InfoPanel::*build)(QGridLayout*) :
@@ -176,14 +180,15 @@ InfoPanel::InfoPanel(WindowContext& window, const QString& settingsFile,
         column->addLayout(grid);
         column->addSpacing(6);
     }
-    auto* screenAndHistory = new QHBoxLayout;
-    screenAndHistory->setSpacing(16);
+    column->addStretch();
+    auto* side = new QVBoxLayout;
+    side->setContentsMargins(6, 10, 10, 10);
+    side->setSpacing(14);
     loupe = new LoupeSection(w_, settings_, this);
     history = new HistorySection(w_, programHistory ? *programHistory : *ownHistory_, this);
-    screenAndHistory->addWidget(loupe);
-    screenAndHistory->addWidget(history, 1);
-    column->addLayout(screenAndHistory);
-    column->addStretch();
+    side->addWidget(loupe);
+    side->addWidget(history, 1);
+    columns->addLayout(side);
 
     connect(&w_.colorsChanged, &ChangeNotice::changed, this, [this] {
         if (isVisible())

@@ -16,6 +16,7 @@ namespace {
 const QString kApertureKey = QStringLiteral("Loupe/aperture");
 const QColor kGrid(0x80, 0x80, 0x80);
 const QColor kOffScreen(0x30, 0x30, 0x30);
+const QColor kApertureLine(0xFF, 0x20, 0x20);
 
 // The index of a remembered aperture among the choices; the first (1 x 1) for anything else.
 int ApertureIndex(const QString& remembered) {
@@ -28,15 +29,15 @@ int ApertureIndex(const QString& remembered) {
     return 0;
 }
 
-// A square of cells outlined twice, black outside and white inside, so that it shows on any
-// colour.
-void Outline(QPainter& p, int firstCell, int cells) {
+// A square of cells outlined on its grid lines and one pixel inside them, in two colours so
+// that it shows whatever lies under it.
+void Outline(QPainter& p, int firstCell, int cells, const QColor& outer, const QColor& inner) {
     constexpr int kCell = LoupeView::kCell;
     const QRect grid(firstCell * kCell, firstCell * kCell, cells * kCell, cells * kCell);
     p.setBrush(Qt::NoBrush);
-    p.setPen(Qt::black);
+    p.setPen(outer);
     p.drawRect(grid);
-    p.setPen(Qt::white);
+    p.setPen(inner);
     p.drawRect(grid.adjusted(1, 1, -1, -1));
 }
 
@@ -168,8 +169,9 @@ void LoupeView::paintEvent(QPaintEvent*) {
         }
     }
     const int reach = LoupeSection::kReach;
-    Outline(p, reach - aperture_ / 2, aperture_);
-    Outline(p, reach, 1);
+    // The aperture in red, unlike the black and white of most text and of the centre.
+    Outline(p, reach - aperture_ / 2, aperture_, kApertureLine, kApertureLine);
+    Outline(p, reach, 1, Qt::black, Qt::white);
 }
 
 }  // namespace tintbook
