@@ -172,4 +172,34 @@ double ContrastRatio(Color first, Color second) {
     return ContrastRatio(RelativeLuminance(first), RelativeLuminance(second));
 }
 
+double WcagMinimum(WcagCriterion criterion) {
+    switch (criterion) {
+        case WcagCriterion::TextAA:
+        case WcagCriterion::LargeTextAAA:
+            return 4.5;
+        case WcagCriterion::TextAAA:
+            return 7;
+        case WcagCriterion::LargeTextAA:
+        case WcagCriterion::NonText:
+            return 3;
+    }
+    return 0;
+}
+
+bool MeetsWcag(double ratio, WcagCriterion criterion) {
+    return ratio >= WcagMinimum(criterion);
+}
+
+double ShownRatio(double ratio) {
+    // The allowance absorbs the last bits of the arithmetic: white's luminance sums to a hair
+    // under 1, and black on white to a hair under 21. It never lifts a ratio to a threshold the
+    // ratio misses.
+    const double cut = std::floor(ratio * 100 + 1e-9) / 100;
+    for (WcagCriterion c : kWcagCriteria) {
+        if (ratio < WcagMinimum(c) && cut >= WcagMinimum(c))
+            return std::floor(ratio * 100) / 100;
+    }
+    return cut;
+}
+
 }  // namespace tintbook
