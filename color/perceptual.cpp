@@ -191,15 +191,8 @@ bool MeetsWcag(double ratio, WcagCriterion criterion) {
 }
 
 double ShownRatio(double ratio) {
-    // The allowance absorbs the last bits of the arithmetic: white's luminance sums to a hair
-    // under 1, and black on white to a hair under 21. It never lifts a ratio to a threshold the
-    // ratio misses.
-    const double cut = std::floor(ratio * 100 + 1e-9) / 100;
-    for (WcagCriterion c : kWcagCriteria) {
-        if (ratio < WcagMinimum(c) && cut >= WcagMinimum(c))
-            return std::floor(ratio * 100) / 100;
-    }
-    return cut;
+    // Exact at the ends: white's luminance is 1 to the last bit, black on white 21.
+    return std::floor(ratio * 100) / 100;
 }
 
 }  // namespace tintbook

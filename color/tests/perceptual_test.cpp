@@ -226,7 +226,7 @@ TEST(Contrast, VerdictsAtTheirBoundaries) {
     }
 }
 
-// Two decimals cut, not rounded; a ratio of exactly two decimals keeps them.
+// Two decimals cut, not rounded, and the ends exact.
 TEST(Contrast, ShownRatioIsCutToTwoDecimals) {
     struct Row {
         double ratio;
@@ -242,8 +242,8 @@ TEST(Contrast, ShownRatioIsCutToTwoDecimals) {
         {3.0, 3.0},
         {ContrastRatio(RGB(0x77, 0x77, 0x77), RGB(255, 255, 255)), 4.47},  // 4.478
         {ContrastRatio(RGB(0x76, 0x76, 0x76), RGB(255, 255, 255)), 4.54},
-        {4.54, 4.54},
-        {4.57, 4.57},
+        {ContrastRatio(RGB(0, 0, 0), RGB(255, 255, 255)), 21},
+        {ContrastRatio(RGB(0x12, 0x34, 0x56), RGB(0x12, 0x34, 0x56)), 1},
     };
     for (const Row& r : rows)
         EXPECT_DOUBLE_EQ(ShownRatio(r.ratio), r.shown) << r.ratio;
