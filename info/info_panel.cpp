@@ -1,6 +1,5 @@
 #include "info/info_panel.h"
 
-#include <cmath>
 #include <utility>
 
 #include <QAction>
@@ -24,9 +23,10 @@
 namespace tintbook {
 namespace {
 
-// WCAG 2.x thresholds: normal text AA and AAA, large text AA and AAA; graphics and lines.
-constexpr std::array<double, 4> kTextThresholds{4.5, 7, 3, 4.5};
-constexpr double kNonTextThreshold = 3;
+// The verdicts shown for the text: normal text AA and AAA, large text AA and AAA.
+constexpr std::array<WcagCriterion, 4> kTextCriteria{WcagCriterion::TextAA, WcagCriterion::TextAAA,
+                                                     WcagCriterion::LargeTextAA,
+                                                     WcagCriterion::LargeTextAAA};
 
 // The forms of the command line's --format, with the code in capitals beside it and the bare
 // keyword, which is empty where the colour has no name.
@@ -58,10 +58,8 @@ QString Code(Color c) {
     return QString::fromStdString(CssHexUpper(c));
 }
 
-// Two decimals, cut rather than rounded, so that a ratio just short of a threshold never shows
-// as the threshold itself.
 QString RatioText(double ratio) {
-    return QString::number(std::floor(ratio * 100 + 1e-9) / 100, 'f', 2) + QStringLiteral(":1");
+    return QString::number(ShownRatio(ratio), 'f', 2) + QStringLiteral(":1");
 }
 
 QString VerdictText(bool passes) {
@@ -153,7 +151,7 @@ InfoPanel::InfoPanel(MW& window, const QString& settingsFile)
     column->setSpacing(0);
     for (void (InfoPanel::*build)(QGridLayout*) :
          {&InfoPanel::BuildForms, &InfoPanel::BuildNearest, &InfoPanel::BuildContrast,
-          &InfoPanel::BuildSearch}) {
+          &InfoPanel::BuildVision, &InfoPanel::BuildSearch}) {
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(8);
         grid->setVerticalSpacing(2);
@@ -255,6 +253,11 @@ void InfoPanel::BuildContrast(QGridLayout* grid) {
     grid->setColumnStretch(1, 1);
 }
 
+void InfoPanel::BuildVision(QGridLayout* grid) {
+    vision = new VisionSection(this);
+    grid->addWidget(vision, 0, 0);
+}
+
 void InfoPanel::BuildSearch(QGridLayout* grid) {
     grid->addWidget(Heading(this, "検索"), 0, 0);
     search = new QLineEdit(this);
@@ -286,6 +289,7 @@ void InfoPanel::Refresh() {
     ShowForms(c);
     ShowNearest(c);
     ShowContrast();
+    vision->Show({c, w_.backColor(), w_.SST[0]->textColor(), w_.Ln[0]->color()});
 }
 
 void InfoPanel::ShowForms(Color c) {
@@ -322,18 +326,18 @@ void InfoPanel::ShowContrast() {
     textRatio->setText(QStringLiteral("文字 %1 ／ 背景 %2　%3")
                            .arg(Code(text), Code(back), RatioText(textContrast)));
     for (std::size_t i = 0; i < textVerdicts.size(); ++i)
-        textVerdicts[i]->setText(VerdictText(textContrast >= kTextThresholds[i]));
+        textVerdicts[i]->setText(VerdictText(MeetsWcag(textContrast, kTextCriteria[i])));
     lineRatio->setText(QStringLiteral("ライン %1 ／ 背景 %2　%3")
                            .arg(Code(line), Code(back), RatioText(lineContrast)));
-    lineVerdict->setText(VerdictText(lineContrast >= kNonTextThreshold));
+    lineVerdict->setText(VerdictText(MeetsWcag(lineContrast, WcagCriterion::NonText)));
 
     // The line stays in place, empty and disabled while the text passes, so that the window
     // keeps its layout as colours come and go, at the 20 Hz of the sampler too.
     suggested_ = nullptr;
-    if (textContrast < kTextThresholds[0]) {
+    if (!MeetsWcag(textContrast, WcagCriterion::TextAA)) {
         const std::optional<NearMatch> m = NameIndex::Catalogs().NearestWhere(
             CieLabFromColor(text), [backLuminance](const NamedColor& e) {
-                return ContrastRatio(e.luminance, backLuminance) >= kTextThresholds[0];
+                return MeetsWcag(ContrastRatio(e.luminance, backLuminance), WcagCriterion::TextAA);
             });
         if (m) {
             suggested_ = m->entry;
