@@ -232,14 +232,14 @@ std::optional<double> ReadRatio(std::string_view text) {
 }
 
 // The colours of a command, read in order; the first that cannot be taken ends the run.
-struct ReadColours {
+struct ColourArguments {
     std::vector<Color> colours;
     std::string mapped;  // for --verbose: a line for each colour mapped into sRGB
     std::optional<CommandLineAnswer> refusal;
 };
 
-ReadColours Read(std::span<const std::string_view> texts) {
-    ReadColours read;
+ColourArguments ReadColourArguments(std::span<const std::string_view> texts) {
+    ColourArguments read;
     for (std::string_view text : texts) {
         const CssReading reading = ReadCssColor(text);
         if (reading.outcome == CssOutcome::Translucent) {
@@ -425,7 +425,7 @@ std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const std::string_v
 
     const std::vector<std::string_view> texts =
         r.nearest ? std::vector<std::string_view>{*r.nearest} : r.colours;
-    const ReadColours read = Read(texts);
+    const ColourArguments read = ReadColourArguments(texts);
     if (read.refusal)
         return read.refusal;
     CommandLineAnswer answer{0, {}, r.verbose ? read.mapped : std::string()};

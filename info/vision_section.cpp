@@ -58,6 +58,26 @@ QLabel* SmallLabel(QWidget* parent, const QString& text = {}) {
     return label;
 }
 
+// A badge of its own colour, seen at a glance; it keeps its place while hidden, so that the rows
+// do not move as it comes and goes.
+QLabel* WarningBadge(QWidget* parent) {
+    auto* badge = SmallLabel(parent, QStringLiteral("！AA 不合格"));
+    badge->setAutoFillBackground(true);
+    QPalette colours = badge->palette();
+    colours.setColor(QPalette::Window, kWarningFill);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    badge->setPalette(colours);
+    badge->setContentsMargins(3, 0, 3, 0);
+    badge->setToolTip(
+        QStringLiteral("通常の見え方では AA（4.5:1）に合格する文字が、この見え方では不合格です"));
+    badge->setAccessibleName(QStringLiteral("警告: この見え方では文字が AA に不合格"));
+    QSizePolicy keep = badge->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    badge->setSizePolicy(keep);
+    badge->hide();
+    return badge;
+}
+
 }  // namespace
 
 VisionSample::VisionSample(QWidget* parent) : QWidget(parent) {
@@ -89,7 +109,16 @@ VisionSection::VisionSection(QWidget* parent) : QWidget(parent) {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
+    BuildHeading(grid);
+    for (std::size_t k = 0; k < kViewerCount; ++k)
+        BuildViewer(grid, k);
+    grid->setColumnStretch(5, 1);
+    connect(severity, &QSlider::valueChanged, this, [this] { ShowAll(); });
+    ShowAll();
+}
 
+// The title with the severity control beside it, what the model does, and the column heads.
+void VisionSection::BuildHeading(QGridLayout* grid) {
     auto* heading = new QLabel(QStringLiteral("色覚シミュレーション"), this);
     QFont bold = heading->font();
     bold.setBold(true);
@@ -124,66 +153,48 @@ VisionSection::VisionSection(QWidget* parent) : QWidget(parent) {
         "0〜1 に切り詰めたのち sRGB に戻します。このモデルは光の量について線形だからです。"));
     grid->addWidget(note, 1, 0, 1, 6);
 
-    const char* headers[] = {"見え方",     "見本", "シミュレーション後の色",
-                             "文字／背景", "",     "選択色に近い名前"};
+    const char* heads[] = {"見え方",     "見本", "シミュレーション後の色",
+                           "文字／背景", "",     "選択色に近い名前"};
     for (int c = 0; c < 6; ++c)
-        grid->addWidget(SmallLabel(this, QString::fromUtf8(headers[c])), 2, c);
+        grid->addWidget(SmallLabel(this, QString::fromUtf8(heads[c])), 2, c);
+}
 
-    for (std::size_t k = 0; k < kViewerCount; ++k) {
-        const int row = 3 + int(k);
-        auto* caption = new QLabel(QString::fromUtf8(kViewers[k].caption), this);
-        caption->setToolTip(QString::fromUtf8(kViewers[k].explanation));
-        grid->addWidget(caption, row, 0);
-        sample[k] = new VisionSample(this);
-        grid->addWidget(sample[k], row, 1);
-        codes[k] = new QLabel(this);
-        codes[k]->setFont(UiFont(Face::Mono, 11));
-        codes[k]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        grid->addWidget(codes[k], row, 2);
+void VisionSection::BuildViewer(QGridLayout* grid, std::size_t k) {
+    const int row = 3 + int(k);
+    auto* caption = new QLabel(QString::fromUtf8(kViewers[k].caption), this);
+    caption->setToolTip(QString::fromUtf8(kViewers[k].explanation));
+    grid->addWidget(caption, row, 0);
+    sample[k] = new VisionSample(this);
+    grid->addWidget(sample[k], row, 1);
+    codes[k] = new QLabel(this);
+    codes[k]->setFont(UiFont(Face::Mono, 11));
+    codes[k]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(codes[k], row, 2);
 
-        auto* verdict = new QVBoxLayout;
-        verdict->setSpacing(1);
-        ratio[k] = new QLabel(this);
-        verdict->addWidget(ratio[k]);
-        warning[k] = SmallLabel(this, QStringLiteral("！AA 不合格"));
-        warning[k]->setAutoFillBackground(true);
-        QPalette badge = warning[k]->palette();
-        badge.setColor(QPalette::Window, kWarningFill);
-        badge.setColor(QPalette::WindowText, Qt::black);
-        warning[k]->setPalette(badge);
-        warning[k]->setContentsMargins(3, 0, 3, 0);
-        warning[k]->setToolTip(QStringLiteral(
-            "通常の見え方では AA（4.5:1）に合格する文字が、この見え方では不合格です"));
-        warning[k]->setAccessibleName(QStringLiteral("警告: この見え方では文字が AA に不合格"));
-        QSizePolicy keep = warning[k]->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        warning[k]->setSizePolicy(keep);
-        warning[k]->hide();
-        verdict->addWidget(warning[k], 0, Qt::AlignLeft);
-        grid->addLayout(verdict, row, 3);
+    auto* verdict = new QVBoxLayout;
+    verdict->setSpacing(1);
+    ratio[k] = new QLabel(this);
+    verdict->addWidget(ratio[k]);
+    warning[k] = WarningBadge(this);
+    verdict->addWidget(warning[k], 0, Qt::AlignLeft);
+    grid->addLayout(verdict, row, 3);
 
-        nameChip[k] = new Swatch(this);
-        nameChip[k]->setFixedSize(14, 14);
-        grid->addWidget(nameChip[k], row, 4);
-        name[k] = new QLabel(this);
-        name[k]->setFixedWidth(kNameWidth);
-        grid->addWidget(name[k], row, 5);
-    }
-    grid->setColumnStretch(5, 1);
-
-    connect(severity, &QSlider::valueChanged, this, [this] { ShowAll(); });
-    ShowAll();
+    nameChip[k] = new Swatch(this);
+    nameChip[k]->setFixedSize(14, 14);
+    grid->addWidget(nameChip[k], row, 4);
+    name[k] = new QLabel(this);
+    name[k]->setFixedWidth(kNameWidth);
+    grid->addWidget(name[k], row, 5);
 }
 
 void VisionSection::Show(const PreviewColours& colours) {
-    if (colours == colours_ && shownOnce_)
+    if (colours == colours_)
         return;
     colours_ = colours;
     ShowAll();
 }
 
 void VisionSection::ShowAll() {
-    shownOnce_ = true;
     severityText->setText(QStringLiteral("%1 %").arg(severity->value()));
     const bool passes =
         MeetsWcag(ContrastRatio(colours_.text, colours_.back), WcagCriterion::TextAA);

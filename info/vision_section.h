@@ -13,6 +13,7 @@
 #include "color/color.h"
 #include "color/vision.h"
 
+class QGridLayout;
 class QLabel;
 class QSlider;
 
@@ -68,11 +69,12 @@ public:
     std::array<QLabel*, kViewerCount> name{};
 
 private:
+    void BuildHeading(QGridLayout* grid);
+    void BuildViewer(QGridLayout* grid, std::size_t k);
     void ShowViewer(std::size_t k, bool passesForNormalVision);
     void ShowAll();
 
     PreviewColours colours_;
-    bool shownOnce_ = false;
 };
 
 }  // namespace tintbook
