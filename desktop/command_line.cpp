@@ -369,7 +369,7 @@ std::variant<Request, CommandLineAnswer> ReadArguments(
                 ++i;
         } else {
             return Mistake("unexpected argument " + Quoted(argument) +
-                           " (a colour goes after --nearest)");
+                           " (colours go after --nearest, --simulate or --contrast)");
         }
     }
     return r;

@@ -19,6 +19,7 @@
 #include "app/main_window.h"
 #include "color/css.h"
 #include "color/perceptual.h"
+#include "info/info_texts.h"
 
 namespace tintbook {
 namespace {
@@ -54,14 +55,6 @@ constexpr std::array<const char*, 4> kVerdictCaptions{
     "通常の文字 AA（4.5:1）", "通常の文字 AAA（7:1）", "大きな文字 AA（3:1）",
     "大きな文字 AAA（4.5:1）"};
 
-QString Code(Color c) {
-    return QString::fromStdString(CssHexUpper(c));
-}
-
-QString RatioText(double ratio) {
-    return QString::number(ShownRatio(ratio), 'f', 2) + QStringLiteral(":1");
-}
-
 QString VerdictText(bool passes) {
     return passes ? QStringLiteral("合格") : QStringLiteral("不合格");
 }
@@ -73,14 +66,6 @@ QIcon ColorIcon(Color c) {
     p.setPen(QColor(0x88, 0x88, 0x88));
     p.drawRect(0, 0, 13, 13);
     return QIcon(pixmap);
-}
-
-// An entry of a catalog as one line: names, code, and the distance when there is one.
-QString EntryText(const NamedColor& e) {
-    QString text = ToQString(e.name);
-    if (!e.alias.empty())
-        text += QStringLiteral("　") + ToQString(e.alias);
-    return text + QStringLiteral("　") + Code(e.color);
 }
 
 QString DistanceText(double distance) {
@@ -116,7 +101,7 @@ QString SearchStatusText(const QString& text, std::size_t hits) {
     if (read.outcome == CssOutcome::Mapped)
         return QStringLiteral(
                    "sRGB の外の色です。%1 に写しました（CSS Color 4 の色域マッピング）\n")
-                   .arg(Code(read.color)) +
+                   .arg(HexText(read.color)) +
                count;
     return count;
 }
@@ -324,11 +309,11 @@ void InfoPanel::ShowContrast() {
     const double lineContrast = ContrastRatio(RelativeLuminance(line), backLuminance);
 
     textRatio->setText(QStringLiteral("文字 %1 ／ 背景 %2　%3")
-                           .arg(Code(text), Code(back), RatioText(textContrast)));
+                           .arg(HexText(text), HexText(back), RatioText(textContrast)));
     for (std::size_t i = 0; i < textVerdicts.size(); ++i)
         textVerdicts[i]->setText(VerdictText(MeetsWcag(textContrast, kTextCriteria[i])));
     lineRatio->setText(QStringLiteral("ライン %1 ／ 背景 %2　%3")
-                           .arg(Code(line), Code(back), RatioText(lineContrast)));
+                           .arg(HexText(line), HexText(back), RatioText(lineContrast)));
     lineVerdict->setText(VerdictText(MeetsWcag(lineContrast, WcagCriterion::NonText)));
 
     // The line stays in place, empty and disabled while the text passes, so that the window
@@ -369,10 +354,10 @@ void InfoPanel::ShowCandidates() {
         }
         const SearchHit& hit = hits_[k];
         candidates[k]->show();
-        ShowEntry(
-            candidates[k],
-            hit.entry ? EntryText(*hit.entry) : Code(hit.color) + QStringLiteral("（入力した色）"),
-            hit.color);
+        ShowEntry(candidates[k],
+                  hit.entry ? EntryText(*hit.entry)
+                            : HexText(hit.color) + QStringLiteral("（入力した色）"),
+                  hit.color);
     }
 }
 

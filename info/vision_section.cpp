@@ -5,52 +5,66 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSlider>
+#include <QStyle>
 
 #include "app/controls.h"
 #include "catalogs/nearest_names.h"
-#include "color/css.h"
-#include "color/perceptual.h"
+#include "info/info_texts.h"
 
 namespace tintbook {
 namespace {
 
 struct ViewerText {
     const char* caption;
+    const char* who;  // in a sentence: "… の人には"
     const char* explanation;
 };
 // In kDeficiencies order.
 constexpr std::array<ViewerText, VisionSection::kViewerCount> kViewers{{
-    {"1型（P）",
+    {"1型（P）", "1型色覚",
      "1型色覚（プロタン）: 赤に感じる L 錐体が働かない（100 %: 1型2色覚）か、感度がずれている"},
-    {"2型（D）",
+    {"2型（D）", "2型色覚",
      "2型色覚（デュータン）: 緑に感じる M 錐体が働かない（100 %: 2型2色覚）か、感度がずれている"},
-    {"3型（T）",
+    {"3型（T）", "3型色覚",
      "3型色覚（トライタン）: 青に感じる S 錐体が働かない（100 %: 3型2色覚）か、感度がずれている"},
-    {"1色覚",
+    {"1色覚", "1色覚",
      "1色覚（全色盲）: 色がなく明るさだけが見える。相対輝度の灰色へ、強さの分だけ近づける"},
 }};
 
 // Where a warning shows: a badge of its own colour, seen at a glance.
 const QColor kWarningFill(0xFF, 0xC1, 0x07);
 
-QString Code(Color c) {
-    return QString::fromStdString(CssHexUpper(c));
-}
-
-QString RatioText(double ratio) {
-    return QString::number(ShownRatio(ratio), 'f', 2) + QStringLiteral(":1");
-}
-
-// The names of an entry and its code, for the tooltip of the name shown.
-QString EntryDetails(const NamedColor& e) {
-    QString text = ToQString(e.name);
-    if (!e.alias.empty())
-        text += QStringLiteral("　") + ToQString(e.alias);
-    return text + QStringLiteral("　") + Code(e.color);
-}
-
-// The names column is narrow, so that the section never widens the window.
+// The least width of the names column: the section then never widens the window, and a longer
+// name takes what room the window has beside it.
 constexpr int kNameWidth = 104;
+
+// A label that shows as much of its text as its cell gives it, cut with "…" at the end, and asks
+// for no more than kNameWidth: a long name neither widens the window nor is cut mid-letter. Its
+// text stays whole, for the tests and for screen readers.
+class ElidedLabel : public QLabel {
+public:
+    explicit ElidedLabel(QWidget* parent) : QLabel(parent) {}
+    QSize sizeHint() const override { return {kNameWidth, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect room = contentsRect();
+        style()->drawItemText(&p, room, int(alignment()), palette(), isEnabled(),
+                              fontMetrics().elidedText(text(), Qt::ElideRight, room.width()),
+                              foregroundRole());
+    }
+};
+
+// The selected colour by its catalog name where it has one, else by its code.
+QString ColourWords(Color c) {
+    const std::optional<NearMatch> m = NameIndex::Catalogs().NearestWhere(
+        CieLabFromColor(c),
+        [c](const NamedColor& e) { return e.color == c && e.family != SwatchFamily::WRA; });
+    return m ? ToQString(m->entry->name) + QStringLiteral("（") + HexText(c) + QStringLiteral("）")
+             : HexText(c);
+}
 
 QLabel* SmallLabel(QWidget* parent, const QString& text = {}) {
     auto* label = new QLabel(text, parent);
@@ -182,8 +196,7 @@ void VisionSection::BuildViewer(QGridLayout* grid, std::size_t k) {
     nameChip[k] = new Swatch(this);
     nameChip[k]->setFixedSize(14, 14);
     grid->addWidget(nameChip[k], row, 4);
-    name[k] = new QLabel(this);
-    name[k]->setFixedWidth(kNameWidth);
+    name[k] = new ElidedLabel(this);
     grid->addWidget(name[k], row, 5);
 }
 
@@ -198,11 +211,13 @@ void VisionSection::ShowAll() {
     severityText->setText(QStringLiteral("%1 %").arg(severity->value()));
     const bool passes =
         MeetsWcag(ContrastRatio(colours_.text, colours_.back), WcagCriterion::TextAA);
+    const QString selected = ColourWords(colours_.selected);
     for (std::size_t k = 0; k < kViewerCount; ++k)
-        ShowViewer(k, passes);
+        ShowViewer(k, passes, selected);
 }
 
-void VisionSection::ShowViewer(std::size_t k, bool passesForNormalVision) {
+void VisionSection::ShowViewer(std::size_t k, bool passesForNormalVision,
+                               const QString& selectedWords) {
     const Vision vision{kDeficiencies[k], severity->value() / 100.0};
     const Color selected = Simulate(colours_.selected, vision);
     const Color back = Simulate(colours_.back, vision);
@@ -210,7 +225,7 @@ void VisionSection::ShowViewer(std::size_t k, bool passesForNormalVision) {
     const Color line = Simulate(colours_.line, vision);
     sample[k]->setColours(back, text, line);
     codes[k]->setText(QStringLiteral("選択 %1　背景 %2\n文字 %3　線　 %4")
-                          .arg(Code(selected), Code(back), Code(text), Code(line)));
+                          .arg(HexText(selected), HexText(back), HexText(text), HexText(line)));
     const double contrast = ContrastRatio(text, back);
     ratio[k]->setText(RatioText(contrast));
     warning[k]->setVisible(passesForNormalVision && !MeetsWcag(contrast, WcagCriterion::TextAA));
@@ -218,9 +233,16 @@ void VisionSection::ShowViewer(std::size_t k, bool passesForNormalVision) {
     const std::optional<NearMatch> nearest = NameIndex::Catalogs().NearestWhere(
         CieLabFromColor(selected),
         [](const NamedColor& e) { return e.family != SwatchFamily::WRA; });
-    const QString shown = nearest ? ToQString(nearest->entry->name) : QString();
-    name[k]->setText(name[k]->fontMetrics().elidedText(shown, Qt::ElideRight, kNameWidth));
-    name[k]->setToolTip(nearest ? EntryDetails(*nearest->entry) : QString());
+    name[k]->setText(nearest ? ToQString(nearest->entry->name) : QString());
+    // What the row says in a sentence: "Lime looks like CanaryYellow to a deuteranope".
+    const QString sentence =
+        nearest ? QStringLiteral("%1 は、%2（強さ %3 %）の人には %4 のように見えます\n%5")
+                      .arg(selectedWords, QString::fromUtf8(kViewers[k].who))
+                      .arg(severity->value())
+                      .arg(ToQString(nearest->entry->name), EntryText(*nearest->entry))
+                : QString();
+    name[k]->setToolTip(sentence);
+    name[k]->setAccessibleDescription(sentence);
 }
 
 }  // namespace tintbook

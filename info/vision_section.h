@@ -65,13 +65,14 @@ public:
     // Shown where the text passes AA for normal vision and fails it for this viewer.
     std::array<QLabel*, kViewerCount> warning{};
     std::array<Swatch*, kViewerCount> nameChip{};
-    // The catalog name nearest the simulated selected colour.
+    // The catalog name nearest the simulated selected colour, cut with "…" where its cell is too
+    // narrow; the tooltip says it in a sentence, with the whole name.
     std::array<QLabel*, kViewerCount> name{};
 
 private:
     void BuildHeading(QGridLayout* grid);
     void BuildViewer(QGridLayout* grid, std::size_t k);
-    void ShowViewer(std::size_t k, bool passesForNormalVision);
+    void ShowViewer(std::size_t k, bool passesForNormalVision, const QString& selectedWords);
     void ShowAll();
 
     PreviewColours colours_;

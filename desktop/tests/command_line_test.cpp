@@ -220,7 +220,8 @@ TEST(CommandLine, Answers) {
          {"--nearest", "rgb(47", "79", "79)"},
          2,
          "",
-         "tintbook: unexpected argument '79' (a colour goes after --nearest)\n"},
+         "tintbook: unexpected argument '79' (colours go after --nearest, --simulate or "
+         "--contrast)\n"},
     };
     ExpectAnswers(rows);
 }
@@ -418,6 +419,12 @@ TEST(CommandLine, Contrast) {
          "",
          "tintbook: --contrast needs two colours, the text's and its background's, such as "
          "--contrast '#777' white\n"},
+        {"a third colour",
+         {"--contrast", "red", "white", "blue"},
+         2,
+         "",
+         "tintbook: unexpected argument 'blue' (colours go after --nearest, --simulate or "
+         "--contrast)\n"},
         {"a background it cannot read",
          {"--contrast", "red", "blurple"},
          2,

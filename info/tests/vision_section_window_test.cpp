@@ -31,6 +31,18 @@ Swatch* WebSwatch(MW& w, std::string_view name) {
     return w.CRA[std::size_t(row - kWebColorRows.begin())];
 }
 
+// The last column of an image with a pixel other than the top-right corner's, or -1.
+int RightmostInk(const QImage& image) {
+    const QRgb ground = image.pixel(image.width() - 1, 0);
+    for (int x = image.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != ground)
+                return x;
+        }
+    }
+    return -1;
+}
+
 // The main window and the information window opened with Ctrl+I.
 struct VisionWindow : ::testing::Test {
     FakeWindow f;
@@ -133,6 +145,36 @@ TEST_F(VisionWindow, NoWarningWhereNormalVisionFailsTooOrEveryonePasses) {
     pickWithPicker(1, RGB(0, 0, 0));
     EXPECT_EQ(ratios(), "21.00:1 21.00:1 21.00:1 21.00:1 ");
     EXPECT_EQ(warned(), std::vector<std::size_t>{});
+}
+
+// LimeGreen looks like MediumAquaMarine to a tritanope: the row says so in a sentence, and the
+// long name takes the room the window has beside it, cut with "…" only where it has none, so
+// that it never widens the window.
+TEST_F(VisionWindow, ALongNameTakesTheRoomThereIsAndNeverWidensTheWindow) {
+    pick(1, "FireBrick");
+    const int least = vision->minimumSizeHint().width();
+    pick(2, "LimeGreen");
+    QLabel* tritan = vision->name[2];
+    ASSERT_EQ(tritan->text(), QStringLiteral("MediumAquaMarine"));
+    EXPECT_TRUE(tritan->toolTip().startsWith(
+        QStringLiteral("LimeGreen（#32CD32） は、3型色覚（強さ 100 %）の人には MediumAquaMarine "
+                       "のように見えます")))
+        << tritan->toolTip().toStdString();
+    EXPECT_EQ(vision->minimumSizeHint().width(), least);
+
+    const int whole = tritan->fontMetrics().horizontalAdvance(tritan->text());
+    panel->resize(panel->minimumSizeHint().width(), panel->height());
+    QCoreApplication::processEvents();
+    ASSERT_LT(tritan->contentsRect().width(), whole) << "the least window is too wide to cut";
+    // Cut with "…", the text ends inside the cell; cut off by the cell's edge, it would run
+    // into the last column.
+    const int inked = RightmostInk(tritan->grab().toImage());
+    EXPECT_GT(inked, tritan->width() / 2) << "the name is painted";
+    EXPECT_LT(inked, tritan->width() - 2) << "the name runs into the edge of its cell";
+
+    panel->resize(panel->minimumSizeHint().width() + 200, panel->height());
+    QCoreApplication::processEvents();
+    EXPECT_GE(tritan->contentsRect().width(), whole) << "a wide window shows the whole name";
 }
 
 TEST_F(VisionWindow, SaysTheMatricesActInLinearLight) {
