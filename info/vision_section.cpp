@@ -140,6 +140,7 @@ void VisionSection::BuildHeading(QGridLayout* grid) {
     grid->addWidget(heading, 0, 0, 1, 3);
 
     auto* strength = new QHBoxLayout;
+    strength->setSpacing(8);  // the slider's groove runs to its edge, right up to the caption
     strength->addStretch();
     strength->addWidget(new QLabel(QStringLiteral("強さ"), this));
     severity = new QSlider(Qt::Horizontal, this);
