@@ -3,7 +3,6 @@
 #include <memory>
 
 #include <QApplication>
-#include <QPixmapCache>
 #include <QTimer>
 
 #include "app/display_check.h"
@@ -37,11 +36,7 @@ int main(int argc, char* argv[]) {
     // Ties the window to its launcher and icon (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(TINTBOOK_APP_ID));
     tintbook::InstallFontSubstitutions();
-    // Qt keeps what it draws of icons and style elements in a cache of 10 MB, and its dialogs
-    // bring new icons at every opening: without a smaller bound the cache fills up for as long
-    // as the program runs. The window, the information window, a file dialog and a message box
-    // use 350 KB of it together.
-    QPixmapCache::setCacheLimit(512);
+    tintbook::BoundPixmapCache();
 
     tintbook::EspeakSpeech speech;
     tintbook::SpeakerSound sound(speech);

@@ -1,6 +1,8 @@
 // The real dialogs: Qt's file dialogs and message boxes over the active window.
 #pragma once
 
+#include <QPointer>
+
 #include "app/services.h"
 
 class QFileDialog;
@@ -9,6 +11,11 @@ namespace tintbook {
 
 class QtDialogs : public Dialogs {
 public:
+    QtDialogs() = default;
+    ~QtDialogs() override;
+    QtDialogs(const QtDialogs&) = delete;
+    QtDialogs& operator=(const QtDialogs&) = delete;
+
     std::optional<QString> openFile(const QString& caption, const QString& filter) override;
     std::optional<QString> saveFile(const QString& caption, const QString& filter,
                                     const QString& suggestedName) override;
@@ -18,10 +25,17 @@ public:
                               const QStringList& choices) override;
 
 private:
+    QFileDialog& fileDialog(const QString& caption, const QString& filter);
     std::optional<QString> ask(QFileDialog& dialog);
     QString folder();
 
-    QString folder_;  // where the user chose a file last
+    QPointer<QFileDialog> fileDialog_;  // made at the first opening, kept for the next
+    QString folder_;                    // where the user chose a file last
 };
+
+// Bounds Qt's pixmap cache, where Qt keeps what it has drawn of icons and style elements, to
+// what the program's windows and one dialog use together.
+void BoundPixmapCache();
+inline constexpr int kPixmapCacheKb = 512;
 
 }  // namespace tintbook
