@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/qt_dialogs.h"
 #include "app/real_services.h"
+#include "app/session_bus_check.h"
 #include "app/speaker_sound.h"
 #include "app/termination_signals.h"
 #include "desktop/command_line.h"
@@ -25,6 +26,14 @@ int main(int argc, char* argv[]) {
     if (display.problem()) {
         std::fprintf(stderr, "%s\n", display.problem()->c_str());
         return 2;
+    }
+    // Qt asks the session bus, and waits for it, as the first control is built.
+    const bool busAnswers = tintbook::CheckSessionBus() != tintbook::SessionBus::Silent;
+    if (!busAnswers) {
+        std::fprintf(stderr,
+                     "tintbook: the session bus (D-Bus) does not answer; going on without it: "
+                     "no screen reader, no screen pick through the desktop\n");
+        tintbook::TurnOffSessionBus();
     }
 #ifndef Q_OS_MACOS
     // The menu bar belongs to the window above its content. Asking the desktop for a global
@@ -46,7 +55,7 @@ int main(int argc, char* argv[]) {
     tintbook::XdgPreferencesFolder preferences;
     tintbook::QtDragStarter drag;
     tintbook::QtDialogs dialogs;
-    tintbook::PortalScreenPick screenPick(tintbook::ScreenClosedOnThisDesktop());
+    tintbook::PortalScreenPick screenPick(tintbook::ScreenClosedOnThisDesktop(), busAnswers);
     tintbook::MW window(
         {speech, sound, *screen, keyboard, picker, preferences, drag, dialogs, screenPick});
     window.show();

@@ -3,9 +3,8 @@
 #include <cstdio>
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+
+#include "app/safe_file.h"
 
 namespace tintbook {
 namespace {
@@ -25,33 +24,20 @@ QString PreferencesFilePath(const QString& folder) {
 }
 
 std::optional<std::vector<std::uint8_t>> ReadPreferencesFile(const QString& folder) {
-    // Opening a pipe or a device could block or never end: only a regular file is read.
-    QFile file(PreferencesFilePath(folder));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+    const auto read = ReadRegularFile(PreferencesFilePath(folder), kReadLimit);
+    const auto* bytes = std::get_if<QByteArray>(&read);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.read(kReadLimit);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
 }
 
 bool SavePreferencesFile(const QString& folder, std::span<const std::uint8_t> bytes) {
     const QString path = PreferencesFilePath(folder);
     if (!QDir().mkpath(folder))
         return Fail(path, QStringLiteral("the folder cannot be created"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(path, file.errorString());
-    // QSaveFile's commit renames the temporary file even when the last write, made while
-    // closing it, failed (a full disk): flush first, and on failure drop the temporary file.
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return Fail(path, reason);
-    }
-    if (!file.commit())
-        return Fail(path, file.errorString());
+    const QByteArrayView record(bytes.data(), qsizetype(bytes.size()));
+    if (const std::optional<FileFailure> failure = ReplaceFile(path, record))
+        return Fail(path, FailureText(*failure));
     return true;
 }
 

@@ -8,8 +8,8 @@ class QWidget;
 namespace tintbook {
 
 // The handler only writes a byte to a pipe; the window is closed on the event loop, where
-// saving is safe. Each handler is used once: a second signal of the kind ends the program at
-// once, should the window's close never come.
+// saving is safe. A second signal of any of the three ends the program at once, as the
+// signal's default does, should the window's close never come (a loop held up elsewhere).
 void CloseOnTerminationSignals(QWidget& window);
 
 }  // namespace tintbook

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <QDBusArgument>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -23,6 +24,18 @@ const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 
 ScreenPickResult Failure(const QString& why) {
     return {std::nullopt, QStringLiteral("画面の色を取れませんでした。\n%1").arg(why)};
+}
+
+// The PickColor call failed: no portal on the bus, a portal that did not take the call in
+// time, or a refusal.
+ScreenPickResult CallFailure(const QDBusError& error, std::chrono::milliseconds limit) {
+    const QString what =
+        error.type() == QDBusError::NoReply
+            ? QStringLiteral("デスクトップのポータルが %1 秒待っても応えません。")
+                  .arg(double(limit.count()) / 1000)
+            : QStringLiteral("デスクトップのポータルが応えません（%1）。").arg(error.message());
+    return Failure(what + QStringLiteral("\nxdg-desktop-portal と、このデスクトップに"
+                                         "合うバックエンドが要ります。"));
 }
 
 // A component 0..1 as a level 0..255; nothing for a value that is no number.
@@ -114,23 +127,29 @@ bool ScreenClosedOnThisDesktop() {
     return access == ScreenAccess::Wayland || access == ScreenAccess::XWayland;
 }
 
-PortalScreenPick::PortalScreenPick(bool screenClosed, std::optional<QDBusConnection> bus)
-    : screenClosed_(screenClosed), bus_(std::move(bus)) {}
+PortalScreenPick::PortalScreenPick(bool screenClosed, bool busAnswers,
+                                   std::optional<QDBusConnection> bus,
+                                   std::chrono::milliseconds callLimit)
+    : screenClosed_(screenClosed),
+      busAnswers_(busAnswers),
+      bus_(std::move(bus)),
+      callLimit_(callLimit) {}
 
 bool PortalScreenPick::needed() {
     return screenClosed_;
 }
 
 void PortalScreenPick::pick(std::function<void(ScreenPickResult)> done) {
+    const auto failLater = [&done](const QString& why) {
+        QTimer::singleShot(0, [done = std::move(done), why] { done(Failure(why)); });
+    };
+    if (!busAnswers_)
+        return failLater(QStringLiteral("D-Bus のセッションバスが応答しません。"));
     if (!bus_)
         bus_ = QDBusConnection::sessionBus();
     QDBusConnection& bus = *bus_;
-    if (!bus.isConnected()) {
-        QTimer::singleShot(0, [done = std::move(done)] {
-            done(Failure(QStringLiteral("D-Bus のセッションバスがありません。")));
-        });
-        return;
-    }
+    if (!bus.isConnected())
+        return failLater(QStringLiteral("D-Bus のセッションバスがありません。"));
     // The handle is known before the call, so the answer cannot arrive before we listen.
     const QString token = QStringLiteral("tintbook%1").arg(++requests_);
     const QString sender = bus.baseService().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
@@ -142,20 +161,16 @@ void PortalScreenPick::pick(std::function<void(ScreenPickResult)> done) {
         kPortal, kPortalPath, QStringLiteral("org.freedesktop.portal.Screenshot"),
         QStringLiteral("PickColor"));
     call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), request);
+    auto* watcher =
+        new QDBusPendingCallWatcher(bus.asyncCall(call, int(callLimit_.count())), request);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, request,
-                     [request](QDBusPendingCallWatcher* answered) {
+                     [request, limit = callLimit_](QDBusPendingCallWatcher* answered) {
                          answered->deleteLater();
                          const QDBusPendingReply<QDBusObjectPath> reply = *answered;
-                         if (reply.isError()) {
-                             request->finish(Failure(
-                                 QStringLiteral("デスクトップのポータルが応えません（%1）。\n"
-                                                "xdg-desktop-portal と、このデスクトップに"
-                                                "合うバックエンドが要ります。")
-                                     .arg(reply.error().message())));
-                         } else {
+                         if (reply.isError())
+                             request->finish(CallFailure(reply.error(), limit));
+                         else
                              request->movedTo(reply.value().path());
-                         }
                      });
 }
 

@@ -3,6 +3,7 @@
 // program that one colour, where a Wayland desktop lets a program read nothing else.
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include <QDBusConnection>
@@ -17,18 +18,27 @@ bool ScreenClosedOnThisDesktop();
 
 class PortalScreenPick : public ScreenPick {
 public:
-    // screenClosed: whether this desktop keeps the screen from the program. Without a bus, the
-    // session bus is joined at the first pick: most starts never need it.
-    explicit PortalScreenPick(bool screenClosed, std::optional<QDBusConnection> bus = {});
+    // How long the portal may take to take the call. The pick itself, the user pointing at the
+    // screen, then takes as long as the user takes.
+    static constexpr std::chrono::milliseconds kCallLimit{5000};
+
+    // screenClosed: whether this desktop keeps the screen from the program. busAnswers: false
+    // when the session bus did not answer at start, so that it is not asked again. Without a
+    // bus, the session bus is joined at the first pick: most starts never need it.
+    PortalScreenPick(bool screenClosed, bool busAnswers, std::optional<QDBusConnection> bus = {},
+                     std::chrono::milliseconds callLimit = kCallLimit);
 
     bool needed() override;
-    // A bus without the portal, a refused call or a failed pick give a failure that says so;
-    // the user closing the desktop's picker gives nothing.
+    // No bus, a bus that does not answer, a bus without the portal, a portal that does not
+    // take the call in time, a refused call or a failed pick give a failure that says so; the
+    // user closing the desktop's picker gives nothing.
     void pick(std::function<void(ScreenPickResult)> done) override;
 
 private:
     bool screenClosed_;
+    bool busAnswers_;
     std::optional<QDBusConnection> bus_;
+    std::chrono::milliseconds callLimit_;
     int requests_ = 0;
 };
 

@@ -125,7 +125,7 @@ bool ShiftHeld() {
 }  // namespace
 
 InfoPanel::InfoPanel(MW& window, const QString& settingsFile)
-    : QWidget(&window, Qt::Window), w_(window), settings_(settingsFile, QSettings::IniFormat) {
+    : QWidget(&window, Qt::Window), w_(window), settings_(settingsFile) {
     setWindowTitle(QStringLiteral("色の情報"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(UiFont(Face::Proportional, kSystemPixelSize));
@@ -151,12 +151,12 @@ InfoPanel::InfoPanel(MW& window, const QString& settingsFile)
     });
     connect(w_.EditInfo, &QAction::toggled, this, &InfoPanel::FollowMenu);
     w_.installEventFilter(this);
-    placed_ = restoreGeometry(settings_.value(kGeometryKey).toByteArray());
+    placed_ = restoreGeometry(settings_.bytes(kGeometryKey));
     // Built when the user first asks for it, the panel finds the item already checked.
     if (w_.EditInfo->isChecked())
         FollowMenu(true);
     else
-        w_.EditInfo->setChecked(settings_.value(kOpenKey, false).toBool());
+        w_.EditInfo->setChecked(settings_.flag(kOpenKey));
 }
 
 void InfoPanel::FollowMenu(bool open) {
@@ -452,14 +452,14 @@ bool InfoPanel::eventFilter(QObject* watched, QEvent* event) {
 void InfoPanel::Remember() {
     if (windowClosing_)
         return;
-    settings_.setValue(kOpenKey, w_.EditInfo->isChecked());
-    settings_.setValue(kGeometryKey, saveGeometry());
-    settings_.sync();
+    settings_.setFlag(kOpenKey, w_.EditInfo->isChecked());
+    settings_.setBytes(kGeometryKey, saveGeometry());
+    settings_.save();
 }
 
 InfoPanelOnDemand::InfoPanelOnDemand(MW& window, QString settingsFile)
     : window_(window), settingsFile_(std::move(settingsFile)) {
-    if (QSettings(settingsFile_, QSettings::IniFormat).value(kOpenKey, false).toBool()) {
+    if (PanelSettings(settingsFile_).flag(kOpenKey)) {
         Build();
         return;
     }

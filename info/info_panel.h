@@ -8,11 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include <QSettings>
 #include <QString>
 #include <QWidget>
 
 #include "catalogs/nearest_names.h"
+#include "info/panel_settings.h"
 
 class QGridLayout;
 class QLabel;
@@ -78,7 +78,7 @@ private:
     void Remember();
 
     MW& w_;
-    QSettings settings_;
+    PanelSettings settings_;
     bool windowClosing_ = false;
     bool placed_ = false;  // has a position, remembered or chosen
     std::array<QString, kFormCount> forms_;

@@ -1,13 +1,11 @@
 // Palette files from the ファイル menu: the 20 memory colours written as a GIMP palette, as CSS
 // custom properties or as JSON, and read back from a GIMP palette or a list of hex codes.
-#include <QFile>
-#include <QFileInfo>
 #include <QMenu>
-#include <QSaveFile>
 
 #include "app/main_window.h"
 #include "catalogs/nearest_names.h"
 #include "palette/palette_file.h"
+#include "palette/palette_file_io.h"
 
 namespace tintbook {
 
@@ -27,49 +25,8 @@ constexpr std::array<SaveFormat, 3> kSaveFormats{{
 }};
 
 constexpr std::string_view kPaletteTitle = "Tintbook メモリーカラー";
-constexpr qint64 kLargestPalette = 1 << 20;  // a palette of thousands of colours fits
 const QString kReadTitle = QStringLiteral("メモリーカラーの読み込み");
 const QString kWriteTitle = QStringLiteral("メモリーカラーの書き出し");
-
-QString Quoted(const QString& path) {
-    return QStringLiteral("「%1」").arg(QFileInfo(path).fileName());
-}
-
-QString ProblemText(const PaletteError& error) {
-    switch (error.problem) {
-        case PaletteProblem::NotAColor:
-            return QStringLiteral("色として読めません");
-        case PaletteProblem::OutOfRange:
-            return QStringLiteral("0〜255 を超える数があります");
-        case PaletteProblem::NoColors:
-            return QStringLiteral("色が一つもありません");
-    }
-    return {};
-}
-
-// The colours of a palette file, or why it cannot be read.
-std::variant<std::vector<Color>, QString> ReadPaletteFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("%1を開けません: %2").arg(Quoted(path), file.errorString());
-    // Read up to the limit and no further: a device or a pipe has no size to ask first.
-    const QByteArray bytes = file.read(kLargestPalette + 1);
-    if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("%1を読めません: %2").arg(Quoted(path), file.errorString());
-    if (bytes.size() > kLargestPalette)
-        return QStringLiteral("%1はパレットとして大きすぎます（1 MiB まで）。").arg(Quoted(path));
-    auto read = ReadPalette(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (auto* colors = std::get_if<std::vector<Color>>(&read))
-        return std::move(*colors);
-    const PaletteError& error = std::get<PaletteError>(read);
-    if (error.line == 0)
-        return QStringLiteral("%1: %2。").arg(Quoted(path), ProblemText(error));
-    return QStringLiteral("%1の %2 行目を読めません: %3。\n%4")
-        .arg(Quoted(path))
-        .arg(error.line)
-        .arg(ProblemText(error),
-             QString::fromUtf8(error.text.data(), qsizetype(error.text.size())).left(60));
-}
 
 // The nearest name of a catalog row that passes the test, marked "~" where the colour is not
 // that row's (not 一致 in the information panel's words).
@@ -123,16 +80,8 @@ void MW::FileSavePalette_Action(int index) {
     if (!path)
         return;
     const std::string text = format.write(PaletteEntries(MRA), kPaletteTitle);
-    // The file is replaced only once it is written whole.
-    QSaveFile file(*path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(text.data(), qint64(text.size())) == qint64(text.size()) &&
-                         file.commit();
-    if (!written) {
-        services_.dialogs.warn(
-            kWriteTitle,
-            QStringLiteral("%1に書き出せません: %2").arg(Quoted(*path), file.errorString()));
-    }
+    if (const std::optional<QString> problem = WritePaletteFile(*path, text))
+        services_.dialogs.warn(kWriteTitle, *problem);
 }
 
 void MW::FileOpenPalette_Action() {
@@ -153,7 +102,7 @@ void MW::FileOpenPalette_Action() {
     if (colors.size() > MRA.size()) {
         services_.dialogs.inform(
             kReadTitle, QStringLiteral("%1の %2 色のうち、はじめの %3 色を読み込みました。")
-                            .arg(Quoted(*path))
+                            .arg(QuotedFileName(*path))
                             .arg(colors.size())
                             .arg(MRA.size()));
     } else if (colors.size() < MRA.size()) {
@@ -161,7 +110,7 @@ void MW::FileOpenPalette_Action() {
             kReadTitle,
             QStringLiteral(
                 "%1の %2 色をメモリーカラー 1〜%2 に読み込みました。ほかは元のままです。")
-                .arg(Quoted(*path))
+                .arg(QuotedFileName(*path))
                 .arg(colors.size()));
     }
 }

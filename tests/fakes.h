@@ -18,6 +18,7 @@
 #include "app/main_window.h"
 #include "app/preferences_file.h"
 #include "app/services.h"
+#include "tests/qt_printers.h"
 
 namespace tintbook::testing {
 

@@ -41,6 +41,23 @@ std::string Repeat(std::string_view piece, int times) {
     return out;
 }
 
+// A long text as its runs of one character, "A" x 254, "色", "B", for failure messages.
+std::string Runs(const std::string& utf8) {
+    std::string out;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string character = utf8.substr(at, length);
+        std::size_t times = 0;
+        for (; utf8.compare(at, length, character) == 0; at += length)
+            ++times;
+        out += (out.empty() ? "\"" : ", \"") + character + "\"";
+        if (times > 1)
+            out += " x " + std::to_string(times);
+    }
+    return out.empty() ? "nothing" : out;
+}
+
 TEST(MacJapanese, Encodes) {
     struct Row {
         const char* name;
@@ -90,12 +107,16 @@ TEST(MacJapanese, CutsALongTextBeforeTheFirstCharacterThatDoesNotFit) {
         {"the 256th ASCII byte goes", std::string(256, 'A'), std::string(255, 'A')},
         {"a kanji that would end at byte 256 goes whole", Repeat("色", 128), Repeat("色", 127)},
         {"a kanji that ends at byte 255 stays", "A" + Repeat("色", 128), "A" + Repeat("色", 127)},
+        {"the text ends at a kanji that does not fit: a letter after it stays out",
+         std::string(254, 'A') + "色B", std::string(254, 'A')},
         {"a ? counts one byte", Repeat("🎨", 300), std::string(255, '?')},
     };
     for (const Row& r : rows) {
         const std::vector<std::uint8_t> bytes = EncodeMacJapanese(r.utf8);
         EXPECT_LE(bytes.size(), kMacTextMaxBytes) << r.name;
-        EXPECT_EQ(DecodeMacJapanese(bytes), r.kept) << r.name;
+        const std::string kept = DecodeMacJapanese(bytes);
+        EXPECT_TRUE(kept == r.kept)
+            << r.name << ": kept " << Runs(kept) << ", expected " << Runs(r.kept);
     }
 }
 

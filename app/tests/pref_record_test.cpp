@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "app/pref_record.h"
+#include "app/tests/pref_record_checks.h"
 
 namespace tintbook {
 namespace {
 
+using testing::PrefBytesEqual;
+using testing::PrefRecordsEqual;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr Color kWhite = RGB(255, 255, 255);
@@ -104,8 +107,9 @@ TEST(PrefRecord, WritesTheFilesTheProgramSaves) {
         {"saved_session.pref", SavedSession()},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(EncodePrefRecord(r.record), Fixture(r.file)) << r.file;
-        EXPECT_EQ(DecodePrefRecord(Fixture(r.file)), r.record) << r.file;
+        EXPECT_PRED_FORMAT2(PrefBytesEqual, EncodePrefRecord(r.record), Fixture(r.file)) << r.file;
+        EXPECT_PRED_FORMAT2(PrefRecordsEqual, DecodePrefRecord(Fixture(r.file)), r.record)
+            << r.file;
     }
     EXPECT_EQ(Fixture("fresh_start.pref").size(), 196u);
 }
@@ -123,7 +127,7 @@ TEST(PrefRecord, ReadsDamagedFilesAsFarAsTheyGo) {
         {"cut inside the left edge", {0xFB}, Zeros(-1280)},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(DecodePrefRecord(r.bytes), r.record) << r.name;
+        EXPECT_PRED_FORMAT2(PrefRecordsEqual, DecodePrefRecord(r.bytes), r.record) << r.name;
 }
 
 // Single values of a fresh-start file changed in place; the field after the six texts lie
@@ -167,7 +171,7 @@ TEST(PrefRecord, ReadsEachValueAsTheFileHoldsItOrLeavesIt) {
         }
         PrefRecord expected = FreshStart();
         r.expect(expected);
-        EXPECT_EQ(DecodePrefRecord(bytes), expected) << r.name;
+        EXPECT_PRED_FORMAT2(PrefRecordsEqual, DecodePrefRecord(bytes), expected) << r.name;
     }
 }
 

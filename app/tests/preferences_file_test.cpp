@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -134,6 +135,28 @@ TEST_F(PreferencesFile, WhatCannotBeReadIsAFirstStart) {
     }
 }
 
+// What stands at the path, in words: a regular file with its bytes, a folder, a pipe, a
+// device, or a link (not followed further) to one of them or to nothing. Nothing is opened but
+// a regular file.
+std::string Standing(const QString& path) {
+    struct stat status {};
+    if (lstat(qPrintable(path), &status) != 0)
+        return "nothing";
+    if (S_ISLNK(status.st_mode)) {
+        const QString target = QFile::symLinkTarget(path);
+        return "a link to " + target.toStdString() + ", " + Standing(target);
+    }
+    if (S_ISDIR(status.st_mode))
+        return "a folder";
+    if (S_ISFIFO(status.st_mode))
+        return "a pipe";
+    if (S_ISCHR(status.st_mode))
+        return "a device";
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return "a file of " + file.readAll().toHex().toStdString();
+}
+
 struct ChildResult {
     bool saved;
     std::string standardError;
@@ -168,10 +191,31 @@ TEST_F(PreferencesFile, AFailedSaveSaysSoOnceAndKeepsTheOldFile) {
         std::function<void(Folder&)> prepare;
         std::function<QString(Folder&)> inChild;  // gives the folder to save into
         bool failsForRootToo;
+        bool needsRoot = false;  // only root makes device nodes
+    };
+    const auto inFolder = [](Folder& t) { return t.folder(); };
+    const auto linkTo = [](Folder& t, const QString& name) {
+        QFile::link(t.dir.filePath(name), t.file());
     };
     const Row rows[] = {
-        {"a folder of that name", [](Folder& t) { QDir().mkpath(t.file()); },
-         [](Folder& t) { return t.folder(); }, true},
+        {"a folder of that name", [](Folder& t) { QDir().mkpath(t.file()); }, inFolder, true},
+        {"a pipe of that name", [](Folder& t) { mkfifo(qPrintable(t.file()), 0600); }, inFolder,
+         true},
+        {"a link to a pipe",
+         [&linkTo](Folder& t) {
+             mkfifo(qPrintable(t.dir.filePath(QStringLiteral("pipe"))), 0600);
+             linkTo(t, QStringLiteral("pipe"));
+         },
+         inFolder, true},
+        {"a link to a device node",
+         [&linkTo](Folder& t) {
+             mknod(qPrintable(t.dir.filePath(QStringLiteral("node"))), S_IFCHR | 0600,
+                   makedev(1, 5));
+             linkTo(t, QStringLiteral("node"));
+         },
+         inFolder, true, true},
+        {"a link to nothing", [&linkTo](Folder& t) { linkTo(t, QStringLiteral("gone")); }, inFolder,
+         true},
         {"the preferences folder is a file", putOld, [](Folder& t) { return t.file(); }, true},
         {"a full disk", putOld,
          [](Folder& t) {
@@ -190,11 +234,11 @@ TEST_F(PreferencesFile, AFailedSaveSaysSoOnceAndKeepsTheOldFile) {
          [](Folder& t) { return t.folder(); }, false},
     };
     for (const Row& r : rows) {
-        if (!r.failsForRootToo && RunningAsRoot())
-            continue;  // root writes anyway
+        if ((!r.failsForRootToo && RunningAsRoot()) || (r.needsRoot && !RunningAsRoot()))
+            continue;  // root writes anyway; only root makes device nodes
         Folder t;
         r.prepare(t);
-        const bool wasFolder = QFileInfo(t.file()).isDir();
+        const std::string before = Standing(t.file());
         const ChildResult result =
             SaveInChild([&] { return SavePreferencesFile(r.inChild(t), fresh); });
         QFile::setPermissions(
@@ -204,10 +248,7 @@ TEST_F(PreferencesFile, AFailedSaveSaysSoOnceAndKeepsTheOldFile) {
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << r.name << ": " << err;
         EXPECT_NE(err.find(t.file().toStdString()), std::string::npos) << r.name << ": " << err;
         EXPECT_GT(err.find_last_of(':'), err.find("Tintbook.Pref")) << r.name << ": a reason";
-        EXPECT_EQ(QFileInfo(t.file()).isDir(), wasFolder) << r.name;
-        if (!wasFolder) {
-            EXPECT_EQ(t.contents(), old) << r.name;
-        }
+        EXPECT_EQ(Standing(t.file()), before) << r.name;
         EXPECT_TRUE(t.strays().isEmpty()) << r.name << ": " << t.strays().join(' ').toStdString();
     }
 }

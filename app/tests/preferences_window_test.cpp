@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "app/preferences_file.h"
+#include "app/tests/pref_record_checks.h"
 #include "tests/fakes.h"
 
 namespace tintbook {
@@ -67,6 +68,10 @@ QByteArray ColorAt(int offset, Color c, QByteArray bytes) {
 QByteArray SavedFile(FakeWindow& f) {
     QFile file(PreferencesFilePath(f.preferences.path()));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::span<const std::uint8_t> Bytes(const QByteArray& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())};
 }
 
 int Int16At(const QByteArray& bytes, int offset) {
@@ -123,7 +128,9 @@ TEST(PreferencesSave, EveryEndWritesTheFreshStartFile) {
         ASSERT_EQ(saved.size(), 196) << r.name;
         EXPECT_EQ(Int16At(saved, kLeft), f.window.pos().x()) << r.name;
         EXPECT_EQ(Int16At(saved, kTop), f.window.pos().y()) << r.name;
-        EXPECT_EQ(saved.mid(4), Fixture("fresh_start.pref").mid(4)) << r.name;
+        QByteArray expected = Fixture("fresh_start.pref");
+        expected.replace(0, 4, saved.left(4));  // the window's place, as checked above
+        EXPECT_PRED_FORMAT2(testing::PrefBytesEqual, Bytes(saved), Bytes(expected)) << r.name;
     }
 }
 

@@ -53,7 +53,7 @@ TEST_F(Shell, MenusHoldTheirItemsShortcutsAndEnabledStates) {
         {w.EditClear, "クリア", QKeySequence(), false},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(r.action->text(), QString::fromUtf8(r.caption));
+        EXPECT_EQ(r.action->text(), QString::fromUtf8(r.caption)) << r.caption;
         EXPECT_EQ(r.action->shortcut(), r.keys) << r.caption;
         EXPECT_EQ(r.action->isEnabled(), r.enabled) << r.caption;
     }

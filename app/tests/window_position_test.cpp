@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window_position.h"
+#include "tests/qt_printers.h"
 
 namespace tintbook {
 namespace {

@@ -104,8 +104,8 @@ TEST(CatalogData, SwatchesStandBesideTheirLabelLines) {
                 EXPECT_TRUE(covered.insert(k).second) << c.name << " row " << k;
                 EXPECT_EQ(row.left, first.left) << c.name << " row " << k;
                 EXPECT_NEAR(row.top, first.top + 12 * (k - col.first), 2) << c.name << " row " << k;
-                EXPECT_EQ(row.width, 20);
-                EXPECT_EQ(row.height, 11);
+                EXPECT_EQ(row.width, 20) << c.name << " row " << k;
+                EXPECT_EQ(row.height, 11) << c.name << " row " << k;
             }
             const int lines = col.last - col.first + 1;
             EXPECT_GE(col.nameRect.height, 12 * lines - 12) << c.name << " column " << col.first;

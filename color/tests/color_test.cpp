@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "tests/printers.h"
+
 namespace tintbook {
 namespace {
 
@@ -60,7 +62,10 @@ TEST(RGB, ClampsComponentsOutsideTheByteRange) {
         EXPECT_EQ(c,
                   (Color{std::uint8_t(r.stored), std::uint8_t(r.stored), std::uint8_t(r.stored)}))
             << r.name;
-        EXPECT_EQ(RGB(r.component, 0, 0), RGB(r.stored, 0, 0)) << r.name << ", red only";
+        const auto stored = std::uint8_t(r.stored);
+        EXPECT_EQ(RGB(r.component, 0, 0), (Color{stored, 0, 0})) << r.name << ", red only";
+        EXPECT_EQ(RGB(0, r.component, 0), (Color{0, stored, 0})) << r.name << ", green only";
+        EXPECT_EQ(RGB(0, 0, r.component), (Color{0, 0, stored})) << r.name << ", blue only";
     }
     EXPECT_EQ(Color{}, RGB(0, 0, 0)) << "a colour is black until set";
 }

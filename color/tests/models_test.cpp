@@ -10,13 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include "tests/printers.h"
+
 namespace tintbook {
-
-// Failures show colours as their codes.
-void PrintTo(Color c, std::ostream* out) {
-    *out << CodeText(c);
-}
-
 namespace {
 
 // Every 5th value per channel: 0, 5, ..., 255 takes in both ends and stays fast under sanitizers.
@@ -79,6 +75,8 @@ TEST(HexconeModel, PureColoursAndGreys) {
         {"black", RGB(0, 0, 0), 0, 0, 0, {0, 0, 0}},
         {"white", RGB(255, 255, 255), 0, 0, 1, {0, 0, 255}},
         {"mid grey", RGB(128, 128, 128), 0, 0, 128 / 255.0, {0, 0, 128}},
+        // Neither full nor empty: saturation is the spread over the largest component.
+        {"orange-brown", RGB(200, 100, 50), 1.0 / 18, 0.75, 200 / 255.0, {14, 191, 200}},
         {"just below red, wraps to the top",
          RGB(255, 0, 1),
          1 - 1.0 / (6 * 255),
@@ -267,6 +265,9 @@ TEST(GreySlider, RunsAgainstTheLevel) {
     };
     const Row rows[] = {
         {"orange-brown", RGB(200, 100, 50), 55},
+        // Each component in turn the largest: the level is the largest of all three.
+        {"green the largest", RGB(100, 200, 50), 55},
+        {"blue the largest", RGB(50, 100, 200), 55},
         {"white", RGB(255, 255, 255), 0},
         {"black", RGB(0, 0, 0), 255},
     };

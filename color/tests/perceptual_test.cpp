@@ -191,6 +191,9 @@ TEST(Contrast, PublishedRatios) {
         {"#595959 on white", RGB(0x59, 0x59, 0x59), RGB(255, 255, 255), 7.00},
         {"blue on white", RGB(0, 0, 255), RGB(255, 255, 255), 8.59},
         {"white on #0000ff", RGB(255, 255, 255), RGB(0, 0, 255), 8.59},
+        // Red and green weigh apart (0.2126 and 0.7152): a swap of the two shows here.
+        {"red on white", RGB(255, 0, 0), RGB(255, 255, 255), 4.00},
+        {"green on white", RGB(0, 255, 0), RGB(255, 255, 255), 1.37},
     };
     for (const Row& r : rows)
         EXPECT_NEAR(ContrastRatio(r.first, r.second), r.ratio, 0.005) << r.name;

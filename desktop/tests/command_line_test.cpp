@@ -63,6 +63,11 @@ TEST(CommandLine, Answers) {
          0,
          "web\tRed\t赤\t#ff0000\t0.00\n…",
          ""},
+        {"a joined Qt option takes no value after it",
+         {"-style=fusion", "--nearest", "red"},
+         0,
+         "web\tRed\t赤\t#ff0000\t0.00\n…",
+         ""},
         {"a colour it cannot read",
          {"--nearest", "#12345"},
          2,
@@ -147,10 +152,14 @@ TEST(CommandLine, LeavesTheWindowToOpen) {
         {"-platform", "offscreen"},
         {"--platform=xcb", "-reverse"},
         {"-style", "fusion", "-qwindowtitle", "--nearest"},  // a value that looks like ours
+        {"-style=fusion", "-platform", "offscreen"},         // the value is in the first
     };
     for (const auto& arguments : rows) {
+        std::string shown = "arguments:";
+        for (std::string_view argument : arguments)
+            shown += " " + std::string(argument);
         const std::optional<CommandLineAnswer> answer = Answer(arguments);
-        EXPECT_FALSE(answer) << (answer ? answer->err : "");
+        EXPECT_FALSE(answer) << shown << "; " << (answer ? answer->err : "");
     }
 }
 

@@ -10,6 +10,7 @@ here after --delay seconds. What it answers is the test's choice:
   fake_portal.py fail          Response 2: the pick failed
   fake_portal.py garbled       Response 0 with a colour that is not three doubles
   fake_portal.py refuse        the call itself fails with org.freedesktop.DBus.Error.AccessDenied
+  fake_portal.py silent        the call is never answered, as by a portal that hangs
 
 Each call is logged on standard output as "PickColor <parent window> <handle token>".
 """
@@ -40,18 +41,22 @@ class Screenshot(dbus.service.Object):
         self.count = 0
 
     @dbus.service.method("org.freedesktop.portal.Screenshot", in_signature="sa{sv}",
-                         out_signature="o", sender_keyword="sender")
-    def PickColor(self, parent_window, options, sender=None):
+                         out_signature="o", sender_keyword="sender",
+                         async_callbacks=("reply", "error"))
+    def PickColor(self, parent_window, options, sender=None, reply=None, error=None):
         self.count += 1
         token = str(options.get("handle_token", "t%d" % self.count))
         print("PickColor", repr(str(parent_window)), token, flush=True)
+        if self.args.mode == "silent":
+            return
         if self.args.mode == "refuse":
-            raise dbus.exceptions.DBusException(
-                "not allowed here", name="org.freedesktop.DBus.Error.AccessDenied")
+            error(dbus.exceptions.DBusException(
+                "not allowed here", name="org.freedesktop.DBus.Error.AccessDenied"))
+            return
         path = "%s/request/%s/%s" % (OBJECT_PATH, sender[1:].replace(".", "_"), token)
         request = Request(self.bus, path)
         GLib.timeout_add(int(self.args.delay * 1000), self.answer, request)
-        return dbus.ObjectPath(path)
+        reply(dbus.ObjectPath(path))
 
     def answer(self, request):
         mode = self.args.mode
@@ -69,7 +74,7 @@ class Screenshot(dbus.service.Object):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("mode", choices=["color", "cancel", "fail", "garbled", "refuse"])
+    parser.add_argument("mode", choices=["color", "cancel", "fail", "garbled", "refuse", "silent"])
     parser.add_argument("rgb", nargs="*", type=float)
     parser.add_argument("--delay", type=float, default=0.05)
     args = parser.parse_args()

@@ -1,8 +1,9 @@
 // The portal's screen pick against a stand-in portal (fake_portal.py) on a private session bus
-// of our own: the colours it answers, a cancel, a failure, a refusal, a garbled answer, and
-// no portal or no bus at all.
+// of our own: the colours it answers, a cancel, a failure, a refusal, a garbled answer, a
+// portal that never answers, and no portal, a bus that does not answer, or no bus at all.
 #include "desktop/portal_screen_pick.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
@@ -122,7 +123,7 @@ TEST_F(PortalPick, AnswersOfThePortal) {
          "デスクトップの返した色が読めません。"},
         {"the call is refused", {"refuse"}, std::nullopt, "not allowed here"},
     };
-    PortalScreenPick screenPick(true, *connection_);
+    PortalScreenPick screenPick(true, true, *connection_);
     for (const Row& row : rows) {
         startPortal(row.portal);
         const ScreenPickResult result = pick(screenPick);
@@ -137,7 +138,7 @@ TEST_F(PortalPick, AnswersOfThePortal) {
 }
 
 TEST_F(PortalPick, NoPortalOnTheBusIsAFailureThatSaysSo) {
-    PortalScreenPick screenPick(true, *connection_);
+    PortalScreenPick screenPick(true, true, *connection_);
     const ScreenPickResult result = pick(screenPick);
     EXPECT_FALSE(result.color);
     EXPECT_TRUE(result.failure.startsWith(
@@ -145,10 +146,33 @@ TEST_F(PortalPick, NoPortalOnTheBusIsAFailureThatSaysSo) {
         << result.failure.toStdString();
 }
 
+// A portal that hangs: the call is given up after the limit, and the user told.
+TEST_F(PortalPick, APortalThatNeverTakesTheCallIsAFailureAfterTheLimit) {
+    PortalScreenPick screenPick(true, true, *connection_, std::chrono::milliseconds(300));
+    startPortal({QStringLiteral("silent")});
+    QElapsedTimer clock;
+    clock.start();
+    const ScreenPickResult result = pick(screenPick);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_FALSE(result.color);
+    EXPECT_TRUE(result.failure.startsWith(QStringLiteral(
+        "画面の色を取れませんでした。\nデスクトップのポータルが 0.3 秒待っても応えません。")))
+        << result.failure.toStdString();
+    EXPECT_TRUE(portalLog().startsWith("PickColor"));
+}
+
+TEST_F(PortalPick, ABusThatDidNotAnswerAtStartIsNotAskedAgain) {
+    PortalScreenPick screenPick(true, false);
+    const ScreenPickResult result = pick(screenPick);
+    EXPECT_FALSE(result.color);
+    EXPECT_EQ(result.failure.toStdString(),
+              "画面の色を取れませんでした。\nD-Bus のセッションバスが応答しません。");
+}
+
 TEST_F(PortalPick, NoBusAtAllIsAFailureThatSaysSo) {
     const QDBusConnection none = QDBusConnection::connectToBus(
         QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("no-bus"));
-    PortalScreenPick screenPick(true, none);
+    PortalScreenPick screenPick(true, true, none);
     const ScreenPickResult result = pick(screenPick);
     EXPECT_FALSE(result.color);
     EXPECT_EQ(result.failure.toStdString(),

@@ -3,7 +3,8 @@
 # program runs as on a Wayland session, on a private session bus where a stand-in portal
 # (fake_portal.py) answers PickColor. "Picker", then Enter on the question's first button;
 # the colour the portal hands back fills the background and the swatch under the mouse. A
-# failed pick and a bus without a portal show a message box, and the colour stays.
+# failed pick, a bus without a portal and a portal that never answers show a message box (the
+# last within 6 s), and the colour stays.
 if [ -z "${TINTBOOK_PRIVATE_BUS:-}" ]; then
     TINTBOOK_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
@@ -69,5 +70,29 @@ pick_on_screen
 check "a bus without a portal is said" yes "$(message_box_shown)"
 snap
 check "without a portal the colour stays, not black" 336699 "$(pixel 20 140)"
+
+# A portal that hangs: the call is given up after 5 s and the user told, within 6 s.
+start_portal silent
+xdotool mousemove --sync 700 900
+click 66 135
+question=$(xdotool search --sync --onlyvisible --name '^カラーの選択$' | head -1)
+xdotool windowfocus --sync "$question" key Return
+start=$(now_ms)
+message=
+while [ -z "$message" ] && [ $(($(now_ms) - start)) -lt 6000 ]; do
+    for id in $(xdotool search --onlyvisible --name '^カラーの選択$' 2>/dev/null || true); do
+        [ "$id" != "$question" ] && message=$id
+    done
+    sleep 0.1
+done
+took=$(($(now_ms) - start))
+check "a portal that never answers is said within 6 s" yes \
+    "$([ -n "$message" ] && echo yes || echo "no, $took ms")"
+echo "the message came after $took ms"
+[ -n "$message" ] && xdotool windowfocus --sync "$message" key Return
+sleep 0.3
+snap
+check "after a portal that never answered the colour stays" 336699 "$(pixel 20 140)"
+stop_portal
 
 finish

@@ -424,17 +424,36 @@ TEST(InfoWindowRows, ContrastOfThePreviewWithItsVerdicts) {
          {"不合格", "不合格", "不合格", "不合格"},
          "不合格",
          true},
+        // Coloured backgrounds: red and green weigh apart in the luminance.
+        {"black on red, white lines",
+         RGB(0, 0, 0),
+         RGB(255, 0, 0),
+         RGB(255, 255, 255),
+         "5.25:1",
+         {"合格", "不合格", "合格", "合格"},
+         "合格",
+         false},
+        {"white on green, black lines",
+         RGB(255, 255, 255),
+         RGB(0, 255, 0),
+         RGB(0, 0, 0),
+         "1.37:1",
+         {"不合格", "不合格", "不合格", "不合格"},
+         "合格",
+         true},
     };
+    const char* verdictNames[] = {"normal text AA", "normal text AAA", "large text AA",
+                                  "large text AAA"};
     for (const Row& r : rows) {
         Session t;
         t.open();
         t.pickWithPicker(r.back, 0);
         t.pickWithPicker(r.text, 1);
         t.pickWithPicker(r.line, 2);
-        EXPECT_EQ(Ratio(t.panel->textRatio), r.ratio);
+        EXPECT_EQ(Ratio(t.panel->textRatio), r.ratio) << r.name;
         for (std::size_t i = 0; i < 4; ++i)
             EXPECT_EQ(t.panel->textVerdicts[i]->text(), QString::fromUtf8(r.verdicts[i]))
-                << r.name << " " << i;
+                << r.name << ", " << verdictNames[i];
         EXPECT_EQ(t.panel->lineVerdict->text(), QString::fromUtf8(r.lineVerdict)) << r.name;
         EXPECT_EQ(t.panel->suggestion->isEnabled(), r.suggests) << r.name;
         EXPECT_EQ(t.panel->suggestion->text().isEmpty(), !r.suggests) << r.name;

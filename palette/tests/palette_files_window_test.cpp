@@ -1,7 +1,10 @@
 // Palette files from the ファイル menu: the memory colours written and read back through the
 // menu and its shortcuts, with the file dialogs answered by the fake, and the slots left as
 // they were whenever a file cannot be read.
+#include <sys/stat.h>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -117,16 +120,26 @@ TEST_F(PaletteFiles, GimpPaletteWrittenWithCtrlSReadsBackWithCtrlO) {
 }
 
 TEST_F(PaletteFiles, GimpPaletteNamesEachColourInEnglishAndJapanese) {
-    w.MRA[0]->setFill(ColorFromCode("2F4F4F"));  // a web colour
-    w.MRA[1]->setFill(ColorFromCode("24433E"));  // 鉄色
-    w.MRA[2]->setFill(ColorFromCode("FFFFFF"));  // a web colour near JIS 白
+    struct Row {
+        const char* name;
+        const char* code;  // the slot's colour, slots from the first on
+        const char* line;  // its line in the file
+    };
+    const Row rows[] = {
+        {"a web colour", "2F4F4F", " 47  79  79\tDarkSlateGray ~鉄色"},
+        {"鉄色", "24433E", " 36  67  62\t~DarkSlateGray 鉄色"},
+        {"a web colour near JIS 白", "FFFFFF", "255 255 255\tWhite ~白"},
+        // The grid's cells are in the index, under the grid's own name; a file wants a name.
+        {"a web-safe cell no name has", "336699", " 51 102 153\t~RoyalBlue ~縹色F"},
+    };
+    for (std::size_t k = 0; k < std::size(rows); ++k)
+        w.MRA[k]->setFill(ColorFromCode(rows[k].code));
     f.dialogs.paths.push_back(path("named.gpl"));
     pressKeys(Qt::Key_S);
     const QStringList lines = QString::fromUtf8(FileBytes(path("named.gpl"))).split('\n');
-    ASSERT_GT(lines.size(), 7);
-    EXPECT_EQ(lines[4].toStdString(), " 47  79  79\tDarkSlateGray ~鉄色");
-    EXPECT_EQ(lines[5].toStdString(), " 36  67  62\t~DarkSlateGray 鉄色");
-    EXPECT_EQ(lines[6].toStdString(), "255 255 255\tWhite ~白");
+    ASSERT_GT(lines.size(), qsizetype(4 + std::size(rows)));
+    for (std::size_t k = 0; k < std::size(rows); ++k)
+        EXPECT_EQ(lines[qsizetype(4 + k)].toStdString(), rows[k].line) << rows[k].name;
 }
 
 TEST_F(PaletteFiles, SavingOverALongerFileLeavesNothingOfIt) {
@@ -168,9 +181,10 @@ TEST_F(PaletteFiles, JsonFromTheMenuParsesAsTwentyColours) {
     for (const QJsonValue& c : colors) {
         const QJsonArray rgb = c[QStringLiteral("rgb")].toArray();
         written.push_back(RGB(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt()));
-        EXPECT_EQ(c[QStringLiteral("hex")].toString().toStdString(),
-                  "#" + CodeText(written.back()));
-        EXPECT_EQ(c[QStringLiteral("slot")].toInt(), int(written.size()));
+        EXPECT_EQ(c[QStringLiteral("hex")].toString().toStdString(), "#" + CodeText(written.back()))
+            << "entry " << written.size();
+        EXPECT_EQ(c[QStringLiteral("slot")].toInt(), int(written.size()))
+            << "entry " << written.size();
     }
     EXPECT_EQ(written, slotColors());
 }
@@ -178,10 +192,15 @@ TEST_F(PaletteFiles, JsonFromTheMenuParsesAsTwentyColours) {
 TEST_F(PaletteFiles, AFileThatCannotBeReadLeavesEverySlotAsItWas) {
     WriteFile(path("big.gpl"), QByteArray("GIMP Palette\n") + QByteArray(2 << 20, '#'));
     WriteFile(path("comments.txt"), "# a list still to be filled\n\n// later\n");
+    // Opened for reading, a pipe waits for a writer: the window would freeze until one came.
+    ASSERT_EQ(mkfifo(qPrintable(path("pipe.gpl")), 0600), 0);
+    // The 60th UTF-16 unit of the line is the first half of a character outside the BMP.
+    WriteFile(path("long_line.txt"),
+              "#2F4F4F\n" + QByteArray(59, 'x') + "\xF0\x9F\x8E\xA8 and much more\n");
     struct Row {
         const char* name;
         QString file;
-        const char* says;  // part of the message
+        std::string says;  // part of the message
     };
     const Row rows[] = {
         {"a colour line cut short after good lines", Fixture("half_a_colour.gpl"),
@@ -189,10 +208,17 @@ TEST_F(PaletteFiles, AFileThatCannotBeReadLeavesEverySlotAsItWas) {
          "colour"},
         {"a component beyond 255", Fixture("too_bright.gpl"), "4 行目"},
         {"no colours at all", path("comments.txt"), "「comments.txt」: 色が一つもありません。"},
+        {"a long line shows its start, cut before a character that does not fit whole",
+         path("long_line.txt"),
+         "の 2 行目を読めません: 色として読めません。\n" + std::string(59, 'x') +
+             "\nメモリーカラーは元のままです。"},
         {"a file that is not there", path("missing.gpl"), "「missing.gpl」を開けません"},
-        {"a folder", dir.path(), "を開けません"},
+        {"a folder", dir.path(), "を開けません: ファイルではなく、フォルダです。"},
         {"a file far larger than any palette", path("big.gpl"), "大きすぎます"},
-        {"a device that never ends", QStringLiteral("/dev/zero"), "大きすぎます"},
+        {"a device that never ends", QStringLiteral("/dev/zero"),
+         "「zero」を開けません: 通常のファイルではなく、デバイスです。"},
+        {"a pipe without a writer", path("pipe.gpl"),
+         "「pipe.gpl」を開けません: 通常のファイルではなく、名前付きパイプ（FIFO）です。"},
     };
     const std::vector<Color> before = slotColors();
     for (const Row& row : rows) {
@@ -201,7 +227,7 @@ TEST_F(PaletteFiles, AFileThatCannotBeReadLeavesEverySlotAsItWas) {
         EXPECT_EQ(slotColors(), before) << row.name;
         ASSERT_EQ(f.dialogs.messages.size(), 1u) << row.name;
         EXPECT_TRUE(f.dialogs.messages[0].warning) << row.name;
-        EXPECT_TRUE(lastMessage().contains(QString::fromUtf8(row.says)))
+        EXPECT_TRUE(lastMessage().contains(QString::fromStdString(row.says)))
             << row.name << ": " << lastMessage().toStdString();
         EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("メモリーカラーは元のままです。")))
             << row.name;
@@ -240,6 +266,50 @@ TEST_F(PaletteFiles, CancelledDialogsChangeNothing) {
     EXPECT_EQ(slotColors(), before);
     EXPECT_TRUE(f.dialogs.messages.empty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// The file dialog lets the user pick any name that stands in a folder; a save replaces only a
+// regular file, and a link's own file.
+TEST_F(PaletteFiles, ASaveOverWhatIsNoFileIsSaidAndLeavesItAlone) {
+    ASSERT_EQ(mkfifo(qPrintable(path("pipe.gpl")), 0600), 0);
+    QDir(dir.path()).mkdir(QStringLiteral("folder.gpl"));
+    ASSERT_TRUE(QFile::link(path("pipe.gpl"), path("to-pipe.gpl")));
+    struct Row {
+        const char* name;
+        const char* file;
+        const char* says;
+    };
+    const Row rows[] = {
+        {"a pipe", "pipe.gpl",
+         "「pipe.gpl」に書き出せません: 通常のファイルではなく、名前付きパイプ（FIFO）です。"},
+        {"a link to a pipe", "to-pipe.gpl",
+         "「to-pipe.gpl」に書き出せません: 通常のファイルではなく、名前付きパイプ（FIFO）です。"},
+        {"a folder", "folder.gpl",
+         "「folder.gpl」に書き出せません: ファイルではなく、フォルダです。"},
+    };
+    for (const Row& row : rows) {
+        f.dialogs.messages.clear();
+        f.dialogs.paths.push_back(path(row.file));
+        pressKeys(Qt::Key_S);
+        ASSERT_EQ(f.dialogs.messages.size(), 1u) << row.name;
+        EXPECT_TRUE(f.dialogs.messages[0].warning) << row.name;
+        EXPECT_EQ(lastMessage().toStdString(), row.says) << row.name;
+    }
+    EXPECT_FALSE(QFileInfo(path("pipe.gpl")).isFile());
+    EXPECT_TRUE(QFileInfo(path("to-pipe.gpl")).isSymLink());
+    EXPECT_TRUE(QFileInfo(path("folder.gpl")).isDir());
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
+        3)
+        << "no file left beside them";
+
+    // Through a link to a regular file, that file is replaced and the link kept.
+    WriteFile(path("real.gpl"), "old");
+    ASSERT_TRUE(QFile::link(path("real.gpl"), path("to-real.gpl")));
+    f.dialogs.paths.push_back(path("to-real.gpl"));
+    pressKeys(Qt::Key_S);
+    EXPECT_TRUE(QFileInfo(path("to-real.gpl")).isSymLink());
+    EXPECT_TRUE(FileBytes(path("real.gpl")).startsWith("GIMP Palette\n"));
 }
 
 TEST_F(PaletteFiles, AFolderThatCannotHoldTheFileIsSaid) {

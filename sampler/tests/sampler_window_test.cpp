@@ -22,19 +22,25 @@ QRect WindowRect(const MW& w, const QWidget* control) {
     return QRect(control->mapTo(w.content, QPoint(0, 0)), control->size());
 }
 
+// The pointer comes to rest over a colour and the timer fires.
+void PointAt(FakeWindow& f, Color c, QPoint where = QPoint(900, 500)) {
+    f.screen.cursor = where;
+    f.screen.pixel = c;
+    f.window.TM2_Action();
+}
+
+QString Fields(const MW& w) {
+    return w.CEF[0]->text() + w.CEF[1]->text() + w.CEF[2]->text();
+}
+
 class Sampler : public ::testing::Test {
 protected:
     FakeWindow f;
     MW& w = f.window;
 
-    // The pointer comes to rest over a colour and the timer fires.
-    void pointAt(Color c, QPoint where = QPoint(900, 500)) {
-        f.screen.cursor = where;
-        f.screen.pixel = c;
-        w.TM2_Action();
-    }
+    void pointAt(Color c, QPoint where = QPoint(900, 500)) { PointAt(f, c, where); }
     void holdAlt(bool held) { f.keyboard.held.option = held; }
-    QString fields() const { return w.CEF[0]->text() + w.CEF[1]->text() + w.CEF[2]->text(); }
+    QString fields() const { return Fields(w); }
 };
 
 TEST_F(Sampler, ControlsStandWhereTheLayoutPutsThem) {
@@ -125,26 +131,58 @@ const Target kTargets[] = {
     {"Line", 2, [](const MW& m) { return m.Ln[0]->color(); }},
 };
 
+// Alt goes down with the pointer over a colour: one it moved onto with Alt held, or the very
+// colour picked before, over which it already rested. Either is taken: the name shows
+// "??????" and the catalog mark is released.
 TEST_F(Sampler, WithAltHeldTheColourIsTakenForTheChosenTarget) {
-    const Color sampled = RGB(0x0A, 0x7F, 0x3C);
-    for (const Target& t : kTargets) {
-        QTest::mouseClick(w.RB[t.index], Qt::LeftButton);
-        QTest::mouseClick(w.CRA[12], Qt::LeftButton);  // a named pick before
-        holdAlt(true);
-        pointAt(sampled);
-        EXPECT_EQ(w.selectColor, sampled) << t.name;
-        EXPECT_EQ(w.EF[t.index]->text(), QStringLiteral("??????")) << t.name;
-        EXPECT_EQ(w.HSt[t.index]->text(), fields()) << t.name;
-        EXPECT_EQ(w.HSt[t.index]->text(), QStringLiteral("0A7F3C")) << t.name;
-        EXPECT_EQ(t.colour(w), sampled) << t.name;
-        EXPECT_EQ(w.RGBRA[0]->fill(), sampled) << t.name;
-        EXPECT_EQ(w.RGBRA[1]->fill(), sampled) << t.name;
-        EXPECT_EQ(w.MixRA->fill(), sampled) << t.name;
-        EXPECT_EQ(w.RGBS[0]->value(), 0x0A) << t.name;
-        EXPECT_EQ(w.RGBS[1]->value(), 0x7F) << t.name;
-        EXPECT_EQ(w.RGBS[2]->value(), 0x3C) << t.name;
-        holdAlt(false);
-        pointAt(RGB(1, 2, 3));  // moving on after release leaves the selection as it was
+    constexpr Color kPicked = RGB(0xFF, 0xF5, 0xEE);  // CRA(12)
+    constexpr Color kOther = RGB(0x0A, 0x7F, 0x3C);
+    enum Approach { MovedOntoWithAltHeld, RestingThereWhenAltGoesDown };
+    struct Row {
+        const char* name;
+        const Target& target;
+        Color under;
+        const char* code;
+        Approach approach;
+    };
+    const Row rows[] = {
+        {"another colour, background", kTargets[0], kOther, "0A7F3C", MovedOntoWithAltHeld},
+        {"another colour, text", kTargets[1], kOther, "0A7F3C", MovedOntoWithAltHeld},
+        {"another colour, line", kTargets[2], kOther, "0A7F3C", MovedOntoWithAltHeld},
+        {"the colour picked, background", kTargets[0], kPicked, "FFF5EE",
+         RestingThereWhenAltGoesDown},
+        {"the colour picked, text", kTargets[1], kPicked, "FFF5EE", RestingThereWhenAltGoesDown},
+        {"the colour picked, line", kTargets[2], kPicked, "FFF5EE", RestingThereWhenAltGoesDown},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        FakeWindow fresh;
+        MW& win = fresh.window;
+        const int t = r.target.index;
+        QTest::mouseClick(win.RB[t], Qt::LeftButton);
+        QTest::mouseClick(win.CRA[12], Qt::LeftButton);  // a named pick before
+        ASSERT_EQ(win.selectColor, kPicked);
+        ASSERT_TRUE(IsMarked(win.CRA[12]));
+        if (r.approach == RestingThereWhenAltGoesDown)
+            PointAt(fresh, r.under);
+        fresh.keyboard.held.option = true;
+        PointAt(fresh, r.under);
+        EXPECT_EQ(win.selectColor, r.under);
+        EXPECT_EQ(win.EF[t]->text(), QStringLiteral("??????"));
+        EXPECT_EQ(win.HSt[t]->text(), Fields(win));
+        EXPECT_EQ(win.HSt[t]->text(), QString::fromLatin1(r.code));
+        EXPECT_EQ(r.target.colour(win), r.under);
+        EXPECT_EQ(win.RGBRA[0]->fill(), r.under);
+        EXPECT_EQ(win.RGBRA[1]->fill(), r.under);
+        EXPECT_EQ(win.MixRA->fill(), r.under);
+        EXPECT_EQ(win.RGBS[0]->value(), Red(r.under));
+        EXPECT_EQ(win.RGBS[1]->value(), Green(r.under));
+        EXPECT_EQ(win.RGBS[2]->value(), Blue(r.under));
+        EXPECT_FALSE(IsMarked(win.CRA[12])) << "the catalog mark is released";
+        EXPECT_EQ(win.cIndex[0], 12) << "and not forgotten";
+        fresh.keyboard.held.option = false;
+        PointAt(fresh, RGB(1, 2, 3));
+        EXPECT_EQ(win.selectColor, r.under) << "moving on after release keeps the selection";
     }
 }
 

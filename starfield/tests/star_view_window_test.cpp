@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <ostream>
 #include <vector>
 
 #include <QTest>
@@ -13,11 +12,6 @@
 #include "tests/fakes.h"
 
 namespace tintbook {
-
-void PrintTo(Color c, std::ostream* out) {
-    *out << CodeText(c);
-}
-
 namespace {
 
 using testing::FakeWindow;

@@ -32,6 +32,37 @@ start_x() {
     export DISPLAY=":$n"
 }
 
+# A server that takes connections and never says a word, as a hung one does: on a Unix socket
+# at the path given, or else on a free TCP port of 127.0.0.1 from 6100 on. Sets SILENT_AT to
+# the path or the port once it listens.
+silent_server() {  # silent_server [PATH]
+    local out="$WORK/silent-server.$RANDOM"
+    python3 - "$@" >"$out" <<'PY' &
+import socket, sys
+if len(sys.argv) > 1:
+    server = socket.socket(socket.AF_UNIX)
+    server.bind(sys.argv[1])
+    where = sys.argv[1]
+else:
+    server = socket.socket()
+    for port in range(6100, 6300):
+        try:
+            server.bind(("127.0.0.1", port))
+            break
+        except OSError:
+            pass
+    where = port
+server.listen(64)
+print(where, flush=True)
+held = []
+while True:
+    held.append(server.accept()[0])
+PY
+    PIDS+=($!)
+    until [ -s "$out" ]; do sleep 0.05; done
+    SILENT_AT=$(cat "$out")
+}
+
 # Starts the program and waits for its window; sets WID, and CX, CY: the screen position of
 # the top-left corner of the 800 x 785 content area (below the menu bar).
 start_app() {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/printers.h"
+
 namespace tintbook {
 namespace {
 
@@ -24,6 +26,11 @@ TEST(MarkerPoints, BlackWhiteAndBlueOnEachPath) {
         // Partly outside the picture; truncation goes toward zero on the negative side too.
         {"RGB blue", RgbMarkerPoint(0, 0, 255), {-6, 258}},
         {"RGB dark slate grey", RgbMarkerPoint(0x2F, 0x4F, 0x4F), {101, 159}},
+        // Cyan, magenta and yellow apart, so that no two of them can change places unseen.
+        {"CMY green", CmyMarkerPoint(255, 0, 255), {96, 5}},
+        {"CMY blue", CmyMarkerPoint(255, 255, 0), {-4, 255}},
+        {"CMY orange-brown", CmyMarkerPoint(55, 155, 205), {233, 136}},
+        {"HSV orange-brown", HsvMarkerPoint(200, 100, 50), {236, 135}},
         {"L*a*b* grey 155", LabMarkerPoint(155, 0, 0), {157, 112}},
         {"L*a*b* a and b at their ends", LabMarkerPoint(0, -127, 128), {146, 154}},
     };

@@ -79,6 +79,7 @@ struct Expected {
     std::array<int, 3> hsv;
     int grey;
     std::array<int, 3> lab;  // a, b, L
+    MarkerPoint marker;      // where the last redraw put the star, by the formula of its path
 };
 
 TEST_F(Workbench, EveryModelFollowsTheSliderTheUserMoves) {
@@ -98,56 +99,93 @@ TEST_F(Workbench, EveryModelFollowsTheSliderTheUserMoves) {
          &MW::RGBS,
          0,
          200,
-         {RGB(200, 100, 50), {200, 100, 50}, {55, 155, 205}, {14, 191, 200}, 55, {50, 75, 75}}},
+         {RGB(200, 100, 50),
+          {200, 100, 50},
+          {55, 155, 205},
+          {14, 191, 200},
+          55,
+          {50, 75, 75},
+          {234, 136}}},
         {"cyan to 55 gives the red back",
          RGB(0, 100, 50),
          nullptr,
          &MW::CMYS,
          0,
          55,
-         {RGB(200, 100, 50), {200, 100, 50}, {55, 155, 205}, {14, 191, 200}, 55, {50, 75, 75}}},
+         {RGB(200, 100, 50),
+          {200, 100, 50},
+          {55, 155, 205},
+          {14, 191, 200},
+          55,
+          {50, 75, 75},
+          {233, 136}}},
         {"value to 128 on pure red",
          RGB(255, 0, 0),
          nullptr,
          &MW::HSVS,
          2,
          128,
-         {RGB(128, 0, 0), {128, 0, 0}, {127, 255, 255}, {0, 255, 128}, 127, {64, 64, 0}}},
+         {RGB(128, 0, 0),
+          {128, 0, 0},
+          {127, 255, 255},
+          {0, 255, 128},
+          127,
+          {64, 64, 0},
+          {198, 205}}},
+        {"saturation to 0 on pure red: white by the HSV path",
+         RGB(255, 0, 0),
+         nullptr,
+         &MW::HSVS,
+         1,
+         0,
+         {RGB(255, 255, 255), {255, 255, 255}, {0, 0, 0}, {0, 0, 255}, 0, {0, 0, 255}, {198, 54}}},
         {"grey slider to 100 from a grey",
          RGB(80, 80, 80),
          &MW::BKSL,
          nullptr,
          0,
          100,
-         {RGB(155, 155, 155), {155, 155, 155}, {100, 100, 100}, {0, 0, 155}, 100, {0, 0, 155}}},
+         {RGB(155, 155, 155),
+          {155, 155, 155},
+          {100, 100, 100},
+          {0, 0, 155},
+          100,
+          {0, 0, 155},
+          {157, 112}}},
         {"a step of L ends with a = b = 0",
          RGB(200, 100, 50),
          nullptr,
          &MW::LABS,
          2,
          76,
-         {RGB(76, 76, 76), {76, 76, 76}, {179, 179, 179}, {0, 0, 76}, 179, {0, 0, 76}}},
+         {RGB(76, 76, 76), {76, 76, 76}, {179, 179, 179}, {0, 0, 76}, 179, {0, 0, 76}, {126, 159}}},
         {"first step of a from another model ends at the grey of L",
          RGB(200, 100, 50),
          nullptr,
          &MW::LABS,
          0,
          51,
-         {RGB(75, 75, 75), {75, 75, 75}, {180, 180, 180}, {0, 0, 75}, 180, {0, 0, 75}}},
+         {RGB(75, 75, 75), {75, 75, 75}, {180, 180, 180}, {0, 0, 75}, 180, {0, 0, 75}, {125, 159}}},
         {"first grey step with a and b set ends at the grey of the previous L",
          RGB(200, 100, 50),
          &MW::BKSL,
          nullptr,
          0,
          60,
-         {RGB(75, 75, 75), {75, 75, 75}, {180, 180, 180}, {0, 0, 75}, 180, {0, 0, 75}}},
+         {RGB(75, 75, 75), {75, 75, 75}, {180, 180, 180}, {0, 0, 75}, 180, {0, 0, 75}, {125, 159}}},
         {"sums beyond 255 are clamped",
          RGB(255, 255, 255),
          nullptr,
          &MW::LABS,
          0,
          128,
-         {RGB(255, 127, 255), {255, 127, 255}, {0, 128, 0}, {213, 128, 255}, 0, {128, 0, 255}}},
+         {RGB(255, 127, 255),
+          {255, 127, 255},
+          {0, 128, 0},
+          {213, 128, 255},
+          0,
+          {128, 0, 255},
+          {222, 79}}},
     };
     for (const Row& r : rows) {
         FakeWindow fresh;
@@ -166,6 +204,7 @@ TEST_F(Workbench, EveryModelFollowsTheSliderTheUserMoves) {
         EXPECT_EQ(win.BKSL->value(), e.grey) << r.name;
         EXPECT_EQ(values(win.LABS), e.lab) << r.name;
         EXPECT_EQ(win.RGBRA[1]->fill(), win.selectColor) << r.name << ": the picture's colour";
+        EXPECT_EQ((MarkerPoint{win.MPointX, win.MPointY}), e.marker) << r.name << ": the star";
     }
 }
 
@@ -241,7 +280,7 @@ TEST_F(Workbench, APressSpeaksTheSlidersWordAndMakesItsModelActive) {
         f.speech.spoken.clear();
         QTest::mousePress(r.slider, Qt::LeftButton, {}, ThumbCentre(r.slider));
         QTest::mouseRelease(r.slider, Qt::LeftButton, {}, ThumbCentre(r.slider));
-        EXPECT_EQ(f.speech.texts(), std::vector<std::string>{r.word});
+        EXPECT_EQ(f.speech.texts(), std::vector<std::string>{r.word}) << r.word;
         EXPECT_EQ(w.SLChenged, r.model) << r.word;
     }
 }
