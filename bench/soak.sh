@@ -10,10 +10,11 @@
 #   ACTION repeats one kind of action alone (click, tab, drag, shift_drag, ctrl_click, alt_sweep,
 #   alt_sweep_panel, key, search, info_toggle, open_dialog, save_dialog), to see what one action
 #   costs.
-# SOAK_SHOT=FILE.png takes a screenshot at the end. Every SOAK_SAMPLE seconds (default 30) a line: seconds, actions so far, resident MB (VmRSS),
+# Every SOAK_SAMPLE seconds (default 30) a line: seconds, actions so far, resident MB (VmRSS),
 # anonymous MB. With SOAK_HEAP=1 each line also gives the heap in use and held by malloc, asked
 # of the process with gdb (malloc_stats), which tells growth of live data from memory the
-# allocator keeps.
+# allocator keeps. SOAK_TRIM=1 has malloc give back what it holds free at the end (malloc_trim,
+# through gdb) and reports again. SOAK_SHOT=FILE.png takes a screenshot at the end.
 set -euo pipefail
 build=${1:-build}
 minutes=${2:-10}
@@ -215,9 +216,13 @@ while [ $((SECONDS - start)) -lt "$duration" ]; do
     sleep 0.05
     if [ $((SECONDS - start)) -ge "$next" ]; then
         report $((SECONDS - start)) "$actions"
-[ -n "${SOAK_SHOT:-}" ] && import -window root "$SOAK_SHOT"
         next=$((next + sample_every))
     fi
 done
 report $((SECONDS - start)) "$actions"
-[ -n "${SOAK_SHOT:-}" ] && import -window root "$SOAK_SHOT"
+if [ -n "${SOAK_SHOT:-}" ]; then import -window root "$SOAK_SHOT"; fi
+if [ "${SOAK_TRIM:-0}" = 1 ]; then
+    gdb -p "$app" -batch -ex 'call (int) malloc_trim(0)' >/dev/null 2>&1 || true
+    echo "after malloc_trim(0), which gives back what malloc holds free:"
+    report $((SECONDS - start)) "$actions"
+fi
