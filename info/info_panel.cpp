@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -59,14 +60,33 @@ QString VerdictText(bool passes) {
     return passes ? QStringLiteral("合格") : QStringLiteral("不合格");
 }
 
-QIcon ColorIcon(Color c) {
-    QPixmap pixmap(14, 14);
-    pixmap.fill(ToQColor(c));
-    QPainter p(&pixmap);
-    p.setPen(QColor(0x88, 0x88, 0x88));
-    p.drawRect(0, 0, 13, 13);
-    return QIcon(pixmap);
-}
+// The colour chip of an entry, drawn whenever the button paints it. An icon made of a pixmap
+// leaves a copy of it in Qt's pixmap cache at every paint, kept after the icon is gone: with
+// entries that change colour at every pick that is a kilobyte per chip, until the cache's 10 MB
+// are full. Drawn on demand, nothing is cached.
+class ColorChip final : public QIconEngine {
+public:
+    explicit ColorChip(Color c) : color_(c) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const QRect chip(rect.topLeft(), Edge(rect.size()));
+        painter->fillRect(chip, ToQColor(color_));
+        painter->setPen(QColor(0x88, 0x88, 0x88));
+        painter->drawRect(chip.adjusted(0, 0, -1, -1));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return Edge(size); }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(Edge(size));
+        QPainter painter(&pixmap);
+        paint(&painter, pixmap.rect(), mode, state);
+        return pixmap;
+    }
+    QIconEngine* clone() const override { return new ColorChip(color_); }
+
+private:
+    static QSize Edge(const QSize& room) { return QSize(14, 14).boundedTo(room); }
+    Color color_;
+};
 
 QString DistanceText(double distance) {
     return QStringLiteral("　ΔE00 %1　%2")
@@ -84,7 +104,7 @@ QPushButton* EntryButton(QWidget* parent) {
 
 void ShowEntry(QPushButton* button, const QString& text, Color c) {
     button->setText(text);
-    button->setIcon(ColorIcon(c));
+    button->setIcon(QIcon(new ColorChip(c)));
 }
 
 // What the search made of the text: how many candidates, and whether a colour typed there was
