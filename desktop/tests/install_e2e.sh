@@ -26,6 +26,7 @@ check "Japanese name" "ティントブック" "$(key 'Name\[ja\]')"
 check "metainfo launches the launcher" "$APP_ID.desktop" \
     "$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")"
 check "installed program runs" tintbook "$("$prefix/bin/tintbook" --version | cut -d' ' -f1)"
+check "manual page" yes "$([ -s "$prefix/share/man/man1/tintbook.1" ] && echo yes || echo no)"
 
 check "scalable icon" yes "$([ -s "$icons/scalable/apps/$APP_ID.svg" ] && echo yes || echo no)"
 for size in 16 24 32 48 64 128 256; do
