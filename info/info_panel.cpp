@@ -160,7 +160,7 @@ InfoPanel::InfoPanel(WindowContext& window, const QString& settingsFile,
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(0, 0, 0, 0);
     auto* column = new QVBoxLayout;
-    columns->addLayout(column);
+    columns->addLayout(column, 1);  // a wider window widens the long lines of these sections
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(0);
     for (void (InfoPanel::*build)(QGridLayout*) :
