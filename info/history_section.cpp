@@ -41,7 +41,7 @@ HistorySection::HistorySection(WindowContext& window, PickHistory& history, QWid
     scroll->setAccessibleName(QStringLiteral("履歴"));
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumSize(260, 240);
+    scroll->setMinimumHeight(240);
     auto* list = new QWidget(scroll);
     auto* rows = new QVBoxLayout(list);
     rows->setContentsMargins(2, 2, 2, 2);

@@ -174,14 +174,17 @@ InfoPanel::InfoPanel(WindowContext& window, const QString& settingsFile,
         column->addSpacing(6);
     }
     column->addStretch();
-    auto* side = new QVBoxLayout;
-    side->setContentsMargins(6, 10, 10, 10);
-    side->setSpacing(14);
-    loupe = new LoupeSection(w_, settings_, this);
-    history = new HistorySection(w_, programHistory ? *programHistory : *ownHistory_, this);
-    side->addWidget(loupe);
-    side->addWidget(history, 1);
-    columns->addLayout(side);
+    // Of a fixed width, so that the first column keeps its own.
+    auto* side = new QWidget(this);
+    side->setFixedWidth(kSideColumnWidth);
+    auto* sideColumn = new QVBoxLayout(side);
+    sideColumn->setContentsMargins(6, 10, 10, 10);
+    sideColumn->setSpacing(14);
+    loupe = new LoupeSection(w_, settings_, side);
+    history = new HistorySection(w_, programHistory ? *programHistory : *ownHistory_, side);
+    sideColumn->addWidget(loupe);
+    sideColumn->addWidget(history, 1);
+    columns->addWidget(side);
 
     connect(&w_.colorsChanged, &ChangeNotice::changed, this, [this] {
         if (isVisible())

@@ -45,6 +45,8 @@ public:
     // oklch(), the CSS keyword.
     static constexpr std::size_t kFormCount = 10;
     static constexpr std::size_t kCandidateCount = 10;
+    // The column of the loupe and the history, at the right.
+    static constexpr int kSideColumnWidth = 300;
 
     Swatch* sample = nullptr;
     QLabel* sampleCode = nullptr;
