@@ -111,6 +111,7 @@ public:
 
     // Null until the panel is first needed.
     InfoPanel* panel() const { return panel_.get(); }
+    const PickHistory& history() const { return history_; }
 
 private:
     void Build();

@@ -27,6 +27,7 @@ public:
     PickHistory(WindowContext& window, QString settingsFile);
 
     const std::vector<Color>& colors() const { return colors_; }  // newest first
+    bool settling() const { return quiet_.isActive(); }           // a change waits to count
     ChangeNotice changed;  // signals once per turn after the history changed
 
 protected:

@@ -1,6 +1,7 @@
 // The history of picks in the information window beside the real main window, with fake
 // services: what counts and in which order, the limit, the next run, a slider drag and Alt
 // counted once, and an entry picked again and dragged.
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -40,11 +41,22 @@ struct Session {
         w.EditInfo->setChecked(true);
         return *info.panel()->history;
     }
-    // Waits until the last change has settled, as a user's next act does.
-    void settle() { QTest::qWait(int(PickHistory::kQuiet.count()) + 100); }
+    // Waits until the last change has counted, as a user's next act does: the quiet, and as
+    // long again as a slow (sanitizer) build needs.
+    void settle() {
+        QTest::qWait(int(PickHistory::kQuiet.count()) + 50);
+        QDeadlineTimer limit(10000);
+        while (info.history().settling() && !limit.hasExpired())
+            QTest::qWait(20);
+        QTest::qWait(50);  // the list follows on the next turn
+    }
     // The colours listed, newest first, once the last change has settled.
     std::vector<Color> listed() {
         settle();
+        return shown();
+    }
+    // The colours listed now.
+    std::vector<Color> shown() {
         std::vector<Color> colours;
         for (const HistorySection::Entry& e : section().entries) {
             if (e.text->isVisible())
@@ -155,7 +167,7 @@ TEST_F(History, ASliderDragCountsOnceAtTheRelease) {
         QApplication::sendEvent(green, &move);
         QTest::qWait(int(PickHistory::kQuiet.count()) + 50);  // held longer than the quiet
     }
-    EXPECT_TRUE(run.listed().empty()) << "nothing while the thumb is held";
+    EXPECT_TRUE(run.shown().empty()) << "nothing while the thumb is held";
     QTest::mouseRelease(green, Qt::LeftButton, {}, from + QPoint(120, 0));
     const Color released = run.w.selectColor;
     EXPECT_NE(released, RGB(0, 0, 0));
@@ -176,7 +188,7 @@ TEST_F(History, AltCountsTheColourItLeavesWhenLetGo) {
         run.w.sampler().TM2_Action();
         QTest::qWait(int(PickHistory::kQuiet.count()) + 50);
     }
-    EXPECT_TRUE(run.listed().empty()) << "nothing while Alt is held";
+    EXPECT_TRUE(run.shown().empty()) << "nothing while Alt is held";
     run.f.keyboard.held.option = false;
     EXPECT_EQ(run.listed(), (std::vector<Color>{RGB(7, 8, 9)}));
 }
