@@ -1,5 +1,6 @@
 // The preview at the top of the window: the target choice, the names and codes of the three
 // targets, the sample texts and lines, and the colour picker button.
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -137,7 +138,15 @@ void Catalogs::SetPreviewColor(const QString& name) {
 void Catalogs::DescribeTarget(int target, const QString& name, const QString& code) {
     if (target < 0)
         return;
-    EF[std::size_t(target)]->setAccessibleDescription(name + QStringLiteral(", ") + code);
+    QLineEdit* field = EF[std::size_t(target)];
+    const QString description = name + QStringLiteral(", ") + code;
+    if (field->accessibleDescription() != description) {
+        field->setAccessibleDescription(description);  // Qt tells the reader
+    } else {
+        // The same colour picked again is told again.
+        QAccessibleEvent again(field, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&again);
+    }
     if (target == 1) {
         for (int i = 0; i < 3; ++i)
             SST[i]->setAccessibleDescription(QStringLiteral("文字の見本, ") + code);

@@ -5,7 +5,9 @@ them as a space; with --details also its description, its value (a slider's) and
 With --act NAME it runs instead the first action of the first element of that name, as a
 screen reader's user does, and prints nothing. Waits up to ten seconds for the title to appear;
 exits 1 when it does not, or when --act finds no such element.
-Usage: accessible_texts.py [--details | --act NAME] PROGRAM TITLE"""
+With --hear SECONDS it prints instead, for that long, what a reader is told of descriptions
+that change: the element's name and its new description, a line each.
+Usage: accessible_texts.py [--details | --act NAME | --hear SECONDS] PROGRAM TITLE"""
 import sys
 import time
 
@@ -56,7 +58,23 @@ def windows(program, title):
             yield from (w for w in application if w is not None and w.name == title)
 
 
+def hear(program, seconds):
+    from gi.repository import GLib
+
+    def heard(event):
+        if event.host_application.name == program:
+            print("%s\t%s" % (event.source.name, event.source.description), flush=True)
+
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-description")
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    print("listening", flush=True)
+    pyatspi.Registry.start()
+    return 0
+
+
 def main(args):
+    if args[0] == "--hear":
+        return hear(args[2], float(args[1]))
     details = args[0] == "--details"
     acting = args[1] if args[0] == "--act" else None
     program, title = args[-2:]
