@@ -63,11 +63,6 @@ QString SpokenName(const CatalogPage& page, const CatalogRow& row) {
     return parts.join(QStringLiteral(", "));
 }
 
-// What a reader says of a swatch's state: marked when it was picked last.
-QString MarkText(const Swatch* s) {
-    return IsMarked(s) ? QStringLiteral("選択中") : QString();
-}
-
 template <std::size_t N>
 void AddCaptions(QWidget* page, std::span<const Caption> captions, std::array<Label*, N>& labels) {
     for (const Caption& c : captions) {

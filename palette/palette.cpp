@@ -55,8 +55,9 @@ void Palette::BuildSlotsAndWell() {
             return QStringLiteral("メモリーカラー %1, %2").arg(k + 1).arg(CodeOf(slot));
         };
         slot->explain = [slot] {
-            return (IsMarked(slot) ? QStringLiteral("選択中。") : QString()) +
-                   QStringLiteral("クリックで呼び出し、Ctrl+クリックで記憶 (Ctrl+R, Ctrl+M)");
+            const QString action =
+                QStringLiteral("クリックで呼び出し、Ctrl+クリックで記憶 (Ctrl+R, Ctrl+M)");
+            return IsMarked(slot) ? MarkText(slot) + QStringLiteral("。") + action : action;
         };
         MRA[std::size_t(k)] = slot;
         MRA_Open(k);

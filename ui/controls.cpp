@@ -131,6 +131,10 @@ bool IsMarked(const Swatch* s) {
     return s->topLeftColor() == kShade && s->bottomRightColor() == kLight;
 }
 
+QString MarkText(const Swatch* s) {
+    return IsMarked(s) ? QStringLiteral("選択中") : QString();
+}
+
 RoundRect::RoundRect(QWidget* parent, Color fill, Color border, int cornerOval)
     : PressableWidget(parent), fill_(fill), border_(border), cornerOval_(cornerOval) {}
 

@@ -107,6 +107,8 @@ void InstallAccessibleControls();
 void SetRaised(Swatch* s);
 void SetMarked(Swatch* s);
 bool IsMarked(const Swatch* s);
+// What a screen reader says of a swatch's mark: "選択中" while it shows the marked border.
+QString MarkText(const Swatch* s);
 
 // A filled rectangle with rounded corners and a border.
 class RoundRect : public PressableWidget {

@@ -24,7 +24,7 @@ void Workbench::DescribeSwatch(Swatch* swatch, const char* what) {
         return QString::fromUtf8(what) + QStringLiteral(", ") +
                QString::fromStdString(CodeText(swatch->fill()));
     };
-    swatch->explain = [swatch] { return IsMarked(swatch) ? QStringLiteral("選択中") : QString(); };
+    swatch->explain = [swatch] { return MarkText(swatch); };
 }
 
 void Workbench::FillSwatches(Color c) {
