@@ -87,4 +87,17 @@ snap
 check "keyboard, web-safe grid: the background" 330066 "$(pixel 20 140)"
 check "keyboard, web-safe grid: the cell marked" 888888 "$(pixel 115 668)"
 
+# A reader that walks the tree while the pages turn, and is gone half-way, leaves the program
+# running: Qt keeps no object of it that is gone.
+/usr/bin/python3 "$TEXTS" --details tintbook "$TITLE" >/dev/null 2>&1 &
+walker=$!
+sleep 0.3
+key ctrl+Tab ctrl+Tab ctrl+shift+Tab
+kill -9 "$walker" 2>/dev/null || true
+key ctrl+Tab
+check "a reader gone half-way: the program still runs" yes \
+    "$(kill -0 "$APP_PID" 2>/dev/null && echo yes || echo no)"
+read_window
+check "a reader gone half-way: the next reader is answered" 0 "$(unnamed 'push button')"
+
 finish
