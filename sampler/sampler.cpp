@@ -51,9 +51,17 @@ Sampler::Sampler(WindowContext& window, QMenuBar& menus) : window_(window) {
     MouseRA->setBorders(RGB(0x77, 0x77, 0x77), RGB(0xEE, 0xEE, 0xEE));
     PlaceAt(MouseRA, {102, 123, 26, 20});
     MouseRA->onPress = [this](int x, int y) { return MouseRA_MouseDown(x, y); };
+    MouseRA->describe = [this] {
+        return QStringLiteral("マウスの下の色, ") +
+               QString::fromStdString(CodeText(MouseRA->fill()));
+    };
+    MouseRA->explain = [] { return QStringLiteral("Alt を押している間、この色を選ぶ"); };
 
+    static constexpr std::array<const char*, 3> kComponents{"マウスの下の赤", "マウスの下の緑",
+                                                            "マウスの下の青"};
     for (std::size_t i = 0; i < CEF.size(); ++i) {
         CEF[i] = MakeComponentField(content);
+        CEF[i]->setAccessibleName(QString::fromUtf8(kComponents[i]));
         PlaceAt(CEF[i], kFields[i]);
     }
 
