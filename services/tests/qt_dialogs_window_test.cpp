@@ -72,7 +72,7 @@ std::function<void(QFileDialog&)> LookAndAnswer(Seen& seen, const QString& chose
         // user can take an Enter, and the user then chooses again. A dialog that still takes
         // none after ten seconds is cancelled, so that the test fails instead of hanging.
         for (int tries = 0; tries < 50 && dialog.isVisible(); ++tries) {
-            dialog.selectFile(chosen);
+            NameField(dialog)->setText(chosen);
             QTest::keyClick(NameField(dialog), Qt::Key_Return);
             if (dialog.isVisible())
                 QTest::qWait(200);
