@@ -69,6 +69,7 @@ LoupeSection::LoupeSection(WindowContext& window, PanelSettings& settings, QWidg
     apertureChoice->setAccessibleName(QStringLiteral("平均する範囲"));
     caption->setBuddy(apertureChoice);
     apertureChoice->setCurrentIndex(ApertureIndex(settings_.text(kApertureKey)));
+    aperture_ = apertureChoice->currentData().toInt();
     connect(apertureChoice, &QComboBox::currentIndexChanged, this,
             [this](int index) { ChooseAperture(index); });
     grid->addWidget(apertureChoice, 2, 1, Qt::AlignLeft);
@@ -97,10 +98,6 @@ LoupeSection::~LoupeSection() {
     Attach(false);
 }
 
-int LoupeSection::aperture() const {
-    return apertureChoice->currentData().toInt();
-}
-
 void LoupeSection::ShowSample(const ScreenSample& sample, Color color) {
     LoupeView::Cells cells{};
     const QPoint corner = sample.position - QPoint(kReach, kReach);
@@ -112,11 +109,12 @@ void LoupeSection::ShowSample(const ScreenSample& sample, Color color) {
                 cells[std::size_t(row * kSide + column)] = sample.block.at(x, y);
         }
     }
-    view->setCells(cells, aperture());
+    view->setCells(cells, aperture_);
+    if (color == shownAverage_)
+        return;
+    shownAverage_ = color;
     average->setFill(color);
-    const QString code = ToQString(CodeText(color));
-    if (averageCode->text() != code)
-        averageCode->setText(code);
+    averageCode->setText(ToQString(CodeText(color)));
 }
 
 // Fed while shown, the section costs the sampler nothing once its window is closed. A window
@@ -141,7 +139,8 @@ void LoupeSection::Attach(bool on) {
 }
 
 void LoupeSection::ChooseAperture(int index) {
-    settings_.setText(kApertureKey, QString::number(kApertures.at(std::size_t(index))));
+    aperture_ = kApertures.at(std::size_t(index));
+    settings_.setText(kApertureKey, QString::number(aperture_));
     settings_.save();
 }
 

@@ -29,7 +29,7 @@ public:
     ~LoupeSection() override;
 
     int reach() const override { return kReach; }
-    int aperture() const override;
+    int aperture() const override { return aperture_; }
     void ShowSample(const ScreenSample& sample, Color color) override;
 
     LoupeView* view = nullptr;            // the magnified pixels
@@ -49,6 +49,8 @@ private:
     WindowContext& w_;
     PanelSettings& settings_;
     bool attached_ = false;
+    int aperture_ = 1;                   // the choice's, kept at hand: the sampler asks every tick
+    std::optional<Color> shownAverage_;  // what the swatch and code show, rewritten on change
 };
 
 // The pixels of a loupe, each a square of kCell - 1 with a line of grid between them; a pixel
