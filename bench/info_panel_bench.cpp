@@ -1,12 +1,14 @@
 // What the colour information window costs the user-interface thread when the colour changes:
-// its whole update (forms, nearest names, contrast and suggestion), alone and with the repaint
-// that follows, as when it follows the 20 Hz sampler.
+// its whole update (forms, nearest names, contrast and suggestion, colour-vision section), alone
+// and with the repaint that follows, as when it follows the 20 Hz sampler; and the colour-vision
+// section's own share.
 #include <QAction>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include "catalogs/catalogs.h"
 #include "info/info_panel.h"
 #include "tests/fakes.h"
 
@@ -58,5 +60,33 @@ void BM_PanelUpdateAndRepaint(benchmark::State& state) {
     UpdateAfterPicks(state, true);
 }
 BENCHMARK(BM_PanelUpdateAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// The colour-vision section alone: sixteen simulated colours, four contrasts, four nearest
+// names, each after a pick made outside the timing.
+void VisionAfterPicks(benchmark::State& state, bool repaint) {
+    ShownPanel s;
+    MW& w = s.w.window;
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.pick(k++);
+        const PreviewColours colours{w.selectColor, w.backColor(), w.catalogs().SST[0]->textColor(),
+                                     w.catalogs().Ln[0]->color()};
+        state.ResumeTiming();
+        s.panel.vision->Show(colours);
+        if (repaint)
+            s.panel.vision->repaint();
+    }
+}
+
+void BM_VisionSectionUpdate(benchmark::State& state) {
+    VisionAfterPicks(state, false);
+}
+BENCHMARK(BM_VisionSectionUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_VisionSectionUpdateAndRepaint(benchmark::State& state) {
+    VisionAfterPicks(state, true);
+}
+BENCHMARK(BM_VisionSectionUpdateAndRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

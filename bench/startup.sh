@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Times start-up to the window shown and reads peak resident memory, for Tintbook and for the
-# floor (an empty Qt window of the same size), side by side in one run under Xvfb.
-# Usage: bench/startup.sh [BUILD_DIR] [RUNS]
+# Times start-up to the window shown and reads peak resident memory (VmHWM) once the program has
+# settled, for Tintbook and for the floor (an empty Qt window of the same size), side by side in
+# one run under Xvfb, each also as a multiple of the floor's. Given a second build folder, its
+# program takes its turn too, for a before and after in one run.
+# Usage: bench/startup.sh [BUILD_DIR] [RUNS] [OTHER_BUILD_DIR]
+# SETTLE (seconds, default 1) is how long each program runs after its window is up before its
+# peak is read; speech loads 0.3 s after the window is up, and the peak is reached by then.
 set -euo pipefail
 build=${1:-build}
 runs=${2:-15}
+other=${3:-}
+settle=${SETTLE:-1}
 source "$(dirname "$0")/lib.sh"
 export XDG_RUNTIME_DIR="$work"
 
@@ -25,7 +31,7 @@ measure() {
     wait_for_map "$work/events"
     end=$(date +%s%N)
     kill "$watcher"
-    sleep 1
+    sleep "$settle"
     local rss
     rss=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     kill "$pid"
@@ -33,17 +39,22 @@ measure() {
     echo "$(((end - start) / 1000000)) $rss"
 }
 
-# The two programs take turns, so that whatever else the machine does falls on both alike.
-: >"$work/floor"
-: >"$work/tintbook"
+# The programs take turns, so that whatever else the machine does falls on all alike.
+programs=(floor "$build/bench/floor_window" tintbook "$build/tintbook")
+[ -n "$other" ] && programs+=("$other" "$other/tintbook")
+for ((i = 0; i < ${#programs[@]}; i += 2)); do : >"$work/times.$i"; done
 for _ in $(seq "$runs"); do
-    measure "$build/bench/floor_window" "$work/floor.log" >>"$work/floor"
-    measure "$build/tintbook" "$work/tintbook.log" >>"$work/tintbook"
+    for ((i = 0; i < ${#programs[@]}; i += 2)); do
+        measure "${programs[i + 1]}" "$work/program.log" >>"$work/times.$i"
+    done
 done
 
-printf "%-10s %18s %18s\n" program "start-up ms (median)" "peak RSS MB (median)"
-for name in floor tintbook; do
-    ms=$(cut -d' ' -f1 "$work/$name" | median)
-    kb=$(cut -d' ' -f2 "$work/$name" | median)
-    printf "%-10s %18s %18s\n" "$name" "$ms" "$(awk -v kb="$kb" 'BEGIN {printf "%.1f", kb / 1024}')"
+printf "%-24s %14s %8s %14s %8s\n" program "start-up ms" "x floor" "peak RSS MB" "x floor"
+floor_ms=$(cut -d' ' -f1 "$work/times.0" | median)
+floor_kb=$(cut -d' ' -f2 "$work/times.0" | median)
+for ((i = 0; i < ${#programs[@]}; i += 2)); do
+    ms=$(cut -d' ' -f1 "$work/times.$i" | median)
+    kb=$(cut -d' ' -f2 "$work/times.$i" | median)
+    awk -v name="${programs[i]}" -v ms="$ms" -v kb="$kb" -v fms="$floor_ms" -v fkb="$floor_kb" \
+        'BEGIN {printf "%-24s %14s %8.2f %14.1f %8.2f\n", name, ms, ms / fms, kb / 1024, kb / fkb}'
 done

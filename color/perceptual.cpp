@@ -172,4 +172,27 @@ double ContrastRatio(Color first, Color second) {
     return ContrastRatio(RelativeLuminance(first), RelativeLuminance(second));
 }
 
+double WcagMinimum(WcagCriterion criterion) {
+    switch (criterion) {
+        case WcagCriterion::TextAA:
+        case WcagCriterion::LargeTextAAA:
+            return 4.5;
+        case WcagCriterion::TextAAA:
+            return 7;
+        case WcagCriterion::LargeTextAA:
+        case WcagCriterion::NonText:
+            return 3;
+    }
+    return 0;
+}
+
+bool MeetsWcag(double ratio, WcagCriterion criterion) {
+    return ratio >= WcagMinimum(criterion);
+}
+
+double ShownRatio(double ratio) {
+    // Exact at the ends: white's luminance is 1 to the last bit, black on white 21.
+    return std::floor(ratio * 100) / 100;
+}
+
 }  // namespace tintbook

@@ -5,6 +5,8 @@
 // linear opponent model in models.h that the sliders label "L*a*b*".
 #pragma once
 
+#include <array>
+
 #include "color/color.h"
 
 namespace tintbook {
@@ -55,5 +57,19 @@ double RelativeLuminance(Color c);
 // (lighter + 0.05) / (darker + 0.05): 1 (equal luminance) .. 21 (black and white); order free.
 double ContrastRatio(double luminance1, double luminance2);
 double ContrastRatio(Color first, Color second);
+
+// The contrast criteria of WCAG 2.x, each with the least ratio it takes: text at AA (4.5:1) and
+// AAA (7:1), large text at AA (3:1) and AAA (4.5:1), and graphics and the parts of controls
+// (3:1, "non-text contrast").
+enum class WcagCriterion { TextAA, TextAAA, LargeTextAA, LargeTextAAA, NonText };
+inline constexpr std::array<WcagCriterion, 5> kWcagCriteria{
+    WcagCriterion::TextAA, WcagCriterion::TextAAA, WcagCriterion::LargeTextAA,
+    WcagCriterion::LargeTextAAA, WcagCriterion::NonText};
+double WcagMinimum(WcagCriterion criterion);
+// Whether a ratio meets a criterion, compared unrounded: 4.4999 does not meet 4.5:1.
+bool MeetsWcag(double ratio, WcagCriterion criterion);
+// The ratio as it is shown, with two decimals cut rather than rounded, so that a ratio just short
+// of a threshold never shows as the threshold itself (4.499 as 4.49).
+double ShownRatio(double ratio);
 
 }  // namespace tintbook

@@ -9,7 +9,7 @@
 namespace tintbook {
 namespace {
 
-using Matrix = std::array<Triple, 3>;
+using Matrix = Matrix3;
 
 // The matrices of CSS Color 4's sample code (conversions.js), to the digits it gives them.
 constexpr Matrix kLinearSrgbToXyz{{
@@ -81,13 +81,6 @@ constexpr Triple kD50White{0.3457 / 0.3585, 1.0, (1.0 - 0.3457 - 0.3585) / 0.358
 
 constexpr double kLabEpsilon = 216.0 / 24389;  // (6/29)^3
 constexpr double kLabKappa = 24389.0 / 27;     // (29/3)^3
-
-Triple Times(const Matrix& m, const Triple& v) {
-    Triple out{};
-    for (std::size_t i = 0; i < 3; ++i)
-        out[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2];
-    return out;
-}
 
 template <typename F>
 Triple EachOf(const Triple& v, F f) {
@@ -172,10 +165,6 @@ bool InUnitCube(const Triple& rgb, double tolerance) {
                        [tolerance](double v) { return v >= -tolerance && v <= 1 + tolerance; });
 }
 
-Triple Clipped(const Triple& rgb) {
-    return EachOf(rgb, [](double v) { return std::clamp(v, 0.0, 1.0); });
-}
-
 // CSS Color 4's gamut mapping, step by step as its pseudo-code: a bisection on OKLCH chroma
 // that keeps the clipped colour within a just noticeable difference of the reduced one. The
 // steps work in linear light, where being inside the cube and clipping to it are the same as
@@ -230,6 +219,17 @@ Triple MapIntoSrgb(const Triple& xyz) {
 }
 
 }  // namespace
+
+Triple Times(const Matrix3& m, const Triple& v) {
+    Triple out{};
+    for (std::size_t i = 0; i < 3; ++i)
+        out[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2];
+    return out;
+}
+
+Triple Clipped(const Triple& v) {
+    return {std::clamp(v[0], 0.0, 1.0), std::clamp(v[1], 0.0, 1.0), std::clamp(v[2], 0.0, 1.0)};
+}
 
 Triple XyzD65From(CssSpace space, const Triple& c) {
     switch (space) {
@@ -302,7 +302,7 @@ Triple EncodedSrgb(Color c) {
     return {Red(c) / 255.0, Green(c) / 255.0, Blue(c) / 255.0};
 }
 
-Triple XyzD65FromColor(Color c) {
+Triple LinearSrgbFromColor(Color c) {
     // The linear light of every 8-bit level, worked out once by the same arithmetic.
     static const std::array<double, 256> kLinear = [] {
         std::array<double, 256> levels{};
@@ -310,7 +310,15 @@ Triple XyzD65FromColor(Color c) {
             levels[i] = LinearSrgb({double(i) / 255, 0, 0})[0];
         return levels;
     }();
-    return Times(kLinearSrgbToXyz, {kLinear[c.red], kLinear[c.green], kLinear[c.blue]});
+    return {kLinear[c.red], kLinear[c.green], kLinear[c.blue]};
+}
+
+Triple XyzD65FromColor(Color c) {
+    return Times(kLinearSrgbToXyz, LinearSrgbFromColor(c));
+}
+
+Triple EncodedFromLinearSrgb(const Triple& linear) {
+    return EachOf(linear, LinearLightToSrgb);
 }
 
 Triple SrgbFrom(CssSpace space, const Triple& coords) {

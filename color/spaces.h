@@ -13,6 +13,12 @@
 namespace tintbook {
 
 using Triple = std::array<double, 3>;
+using Matrix3 = std::array<Triple, 3>;
+
+// The product of a matrix and a column, m v.
+Triple Times(const Matrix3& m, const Triple& v);
+// Each component clamped into 0..1.
+Triple Clipped(const Triple& v);
 
 // The spaces a CSS colour can be written in, with the coordinates in CSS's own units:
 // the RGB spaces 0..1 (gamma-encoded but for srgb-linear), XYZ with white Y = 1, HSL and HWB
@@ -48,9 +54,15 @@ Triple OklabFromXyzD65(const Triple& xyz);
 Triple PolarFromLab(const Triple& lab);
 Triple LabFromPolar(const Triple& lch);
 
-// An 8-bit colour as gamma-encoded sRGB 0..1, and as XYZ relative to D65.
+// An 8-bit colour as gamma-encoded sRGB 0..1, as linear-light sRGB 0..1, and as XYZ relative
+// to D65.
 Triple EncodedSrgb(Color c);
+Triple LinearSrgbFromColor(Color c);
 Triple XyzD65FromColor(Color c);
+
+// Linear-light sRGB gamma-encoded by the sRGB transfer function, extended to values outside
+// 0..1 by symmetry as CSS extends it.
+Triple EncodedFromLinearSrgb(const Triple& linear);
 
 // A colour brought into sRGB: gamma-encoded components 0..1, and whether it lay outside sRGB
 // (further than 0.000075 of a component, a small fraction of an 8-bit step) and was mapped in

@@ -1,5 +1,5 @@
-// The program's command line, read before any window or display is needed: --help,
-// --version and --nearest answer on standard output and end the run. Qt-free.
+// The program's command line, read before any window or display is needed: --help, --version,
+// --nearest, --simulate and --contrast answer on standard output and end the run. Qt-free.
 #pragma once
 
 #include <optional>
@@ -11,7 +11,8 @@ namespace tintbook {
 
 // What a run that ends at the command line prints, and its exit status.
 struct CommandLineAnswer {
-    int status = 0;   // 0, or 2 for a command line that cannot be followed
+    // 0; 1 for a contrast below --min; 2 for a command line that cannot be followed
+    int status = 0;
     std::string out;  // for standard output
     std::string err;  // for standard error: one line
 };

@@ -1,6 +1,5 @@
 #include "info/info_panel.h"
 
-#include <cmath>
 #include <utility>
 
 #include <QAction>
@@ -8,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -18,15 +18,17 @@
 
 #include "color/css.h"
 #include "color/perceptual.h"
+#include "info/info_texts.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 
 namespace tintbook {
 namespace {
 
-// WCAG 2.x thresholds: normal text AA and AAA, large text AA and AAA; graphics and lines.
-constexpr std::array<double, 4> kTextThresholds{4.5, 7, 3, 4.5};
-constexpr double kNonTextThreshold = 3;
+// The verdicts shown for the text: normal text AA and AAA, large text AA and AAA.
+constexpr std::array<WcagCriterion, 4> kTextCriteria{WcagCriterion::TextAA, WcagCriterion::TextAAA,
+                                                     WcagCriterion::LargeTextAA,
+                                                     WcagCriterion::LargeTextAAA};
 
 // The forms of the command line's --format, with the code in capitals beside it and the bare
 // keyword, which is empty where the colour has no name.
@@ -54,46 +56,37 @@ constexpr std::array<const char*, 4> kVerdictCaptions{
     "通常の文字 AA（4.5:1）", "通常の文字 AAA（7:1）", "大きな文字 AA（3:1）",
     "大きな文字 AAA（4.5:1）"};
 
-QString Code(Color c) {
-    return QString::fromStdString(CssHexUpper(c));
-}
-
-// Two decimals, cut rather than rounded, so that a ratio just short of a threshold never shows
-// as the threshold itself.
-QString RatioText(double ratio) {
-    return QString::number(std::floor(ratio * 100 + 1e-9) / 100, 'f', 2) + QStringLiteral(":1");
-}
-
 QString VerdictText(bool passes) {
     return passes ? QStringLiteral("合格") : QStringLiteral("不合格");
 }
 
-QIcon ColorIcon(Color c) {
-    QPixmap pixmap(14, 14);
-    pixmap.fill(ToQColor(c));
-    QPainter p(&pixmap);
-    p.setPen(QColor(0x88, 0x88, 0x88));
-    p.drawRect(0, 0, 13, 13);
-    return QIcon(pixmap);
-}
+// The colour chip of an entry, drawn whenever the button paints it. An icon made of a pixmap
+// leaves a copy of it in Qt's pixmap cache at every paint, kept after the icon is gone: with
+// entries that change colour at every pick that is a kilobyte per chip, until the cache's 10 MB
+// are full. Drawn on demand, nothing is cached.
+class ColorChip final : public QIconEngine {
+public:
+    explicit ColorChip(Color c) : color_(c) {}
 
-// An entry of a catalog as one line: names and code. A web-safe cell has no name, and says
-// what it is.
-QString EntryText(const NamedColor& e, std::string_view name, std::string_view alias) {
-    QString text = e.family == SwatchFamily::WRA ? QStringLiteral("Webセーフ") : ToQString(name);
-    if (!alias.empty())
-        text += QStringLiteral("　") + ToQString(alias);
-    return text + QStringLiteral("　") + Code(e.color);
-}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const QRect chip(rect.topLeft(), Edge(rect.size()));
+        painter->fillRect(chip, ToQColor(color_));
+        painter->setPen(QColor(0x88, 0x88, 0x88));
+        painter->drawRect(chip.adjusted(0, 0, -1, -1));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return Edge(size); }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(Edge(size));
+        QPainter painter(&pixmap);
+        paint(&painter, pixmap.rect(), mode, state);
+        return pixmap;
+    }
+    QIconEngine* clone() const override { return new ColorChip(color_); }
 
-QString EntryText(const NamedColor& e) {
-    return EntryText(e, e.name, e.alias);
-}
-
-// A line of the nearest lists, one a colour, under every name the catalog has for it.
-QString ColorText(const NamedColor& e) {
-    return EntryText(e, e.names, e.aliases);
-}
+private:
+    static QSize Edge(const QSize& room) { return QSize(14, 14).boundedTo(room); }
+    Color color_;
+};
 
 QString DistanceText(double distance) {
     return QStringLiteral("　ΔE00 %1　%2")
@@ -111,7 +104,7 @@ QPushButton* EntryButton(QWidget* parent) {
 
 void ShowEntry(QPushButton* button, const QString& text, Color c) {
     button->setText(text);
-    button->setIcon(ColorIcon(c));
+    button->setIcon(QIcon(new ColorChip(c)));
 }
 
 // What the search made of the text: how many candidates, and whether a colour typed there was
@@ -128,7 +121,7 @@ QString SearchStatusText(const QString& text, std::size_t hits) {
     if (read.outcome == CssOutcome::Mapped)
         return QStringLiteral(
                    "sRGB の外の色です。%1 に写しました（CSS Color 4 の色域マッピング）\n")
-                   .arg(Code(read.color)) +
+                   .arg(HexText(read.color)) +
                count;
     return count;
 }
@@ -163,7 +156,7 @@ InfoPanel::InfoPanel(WindowContext& window, const QString& settingsFile)
     column->setSpacing(0);
     for (void (InfoPanel::*build)(QGridLayout*) :
          {&InfoPanel::BuildForms, &InfoPanel::BuildNearest, &InfoPanel::BuildContrast,
-          &InfoPanel::BuildSearch}) {
+          &InfoPanel::BuildVision, &InfoPanel::BuildSearch}) {
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(8);
         grid->setVerticalSpacing(2);
@@ -265,6 +258,11 @@ void InfoPanel::BuildContrast(QGridLayout* grid) {
     grid->setColumnStretch(1, 1);
 }
 
+void InfoPanel::BuildVision(QGridLayout* grid) {
+    vision = new VisionSection(this);
+    grid->addWidget(vision, 0, 0);
+}
+
 void InfoPanel::BuildSearch(QGridLayout* grid) {
     grid->addWidget(Heading(this, "検索"), 0, 0);
     search = new QLineEdit(this);
@@ -296,6 +294,7 @@ void InfoPanel::Refresh() {
     ShowForms(c);
     ShowNearest(c);
     ShowContrast();
+    vision->Show({c, w_.backColor(), w_.textColor(), w_.lineColor()});
 }
 
 void InfoPanel::ShowForms(Color c) {
@@ -330,20 +329,20 @@ void InfoPanel::ShowContrast() {
     const double lineContrast = ContrastRatio(RelativeLuminance(line), backLuminance);
 
     textRatio->setText(QStringLiteral("文字 %1 ／ 背景 %2　%3")
-                           .arg(Code(text), Code(back), RatioText(textContrast)));
+                           .arg(HexText(text), HexText(back), RatioText(textContrast)));
     for (std::size_t i = 0; i < textVerdicts.size(); ++i)
-        textVerdicts[i]->setText(VerdictText(textContrast >= kTextThresholds[i]));
+        textVerdicts[i]->setText(VerdictText(MeetsWcag(textContrast, kTextCriteria[i])));
     lineRatio->setText(QStringLiteral("ライン %1 ／ 背景 %2　%3")
-                           .arg(Code(line), Code(back), RatioText(lineContrast)));
-    lineVerdict->setText(VerdictText(lineContrast >= kNonTextThreshold));
+                           .arg(HexText(line), HexText(back), RatioText(lineContrast)));
+    lineVerdict->setText(VerdictText(MeetsWcag(lineContrast, WcagCriterion::NonText)));
 
     // The line stays in place, empty and disabled while the text passes, so that the window
     // keeps its layout as colours come and go, at the 20 Hz of the sampler too.
     suggested_ = nullptr;
-    if (textContrast < kTextThresholds[0]) {
+    if (!MeetsWcag(textContrast, WcagCriterion::TextAA)) {
         const std::optional<NearMatch> m = NameIndex::Catalogs().NearestWhere(
             CieLabFromColor(text), [backLuminance](const NamedColor& e) {
-                return ContrastRatio(e.luminance, backLuminance) >= kTextThresholds[0];
+                return MeetsWcag(ContrastRatio(e.luminance, backLuminance), WcagCriterion::TextAA);
             });
         if (m) {
             suggested_ = m->entry;
@@ -375,10 +374,10 @@ void InfoPanel::ShowCandidates() {
         }
         const SearchHit& hit = hits_[k];
         candidates[k]->show();
-        ShowEntry(
-            candidates[k],
-            hit.entry ? EntryText(*hit.entry) : Code(hit.color) + QStringLiteral("（入力した色）"),
-            hit.color);
+        ShowEntry(candidates[k],
+                  hit.entry ? EntryText(*hit.entry)
+                            : HexText(hit.color) + QStringLiteral("（入力した色）"),
+                  hit.color);
     }
 }
 

@@ -1,7 +1,8 @@
 // The colour information window "色の情報": the selected colour in CSS forms with a copy
-// button each, its nearest names in every catalog, the WCAG contrast of the preview, and a
-// search by name, reading or code. It reads the main window's state when the window signals a
-// change, and picks through the window's own swatch handlers.
+// button each, its nearest names in every catalog, the WCAG contrast of the preview, the colours
+// as viewers with a colour-vision deficiency see them, and a search by name, reading or code. It
+// reads the main window's state when the window signals a change, and picks through the window's
+// own swatch handlers.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "info/vision_section.h"
 #include "names/nearest_names.h"
 #include "services/panel_settings.h"
 #include "ui/window_context.h"
@@ -55,6 +57,7 @@ public:
     QLineEdit* search = nullptr;
     QLabel* searchStatus = nullptr;
     std::array<QPushButton*, kCandidateCount> candidates{};
+    VisionSection* vision = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,6 +68,7 @@ private:
     void BuildForms(QGridLayout* grid);
     void BuildNearest(QGridLayout* grid);
     void BuildContrast(QGridLayout* grid);
+    void BuildVision(QGridLayout* grid);
     void BuildSearch(QGridLayout* grid);
     void ShowForms(Color c);
     void ShowNearest(Color c);

@@ -1,6 +1,8 @@
 // The real dialogs: Qt's file dialogs and message boxes over the active window.
 #pragma once
 
+#include <QPointer>
+
 #include "services/services.h"
 
 class QFileDialog;
@@ -12,6 +14,9 @@ public:
     // `settingsFile` keeps the folder of the file the user chose last, from one run to the
     // next; the file dialogs open there, or in the home folder.
     explicit QtDialogs(const QString& settingsFile);
+    ~QtDialogs() override;
+    QtDialogs(const QtDialogs&) = delete;
+    QtDialogs& operator=(const QtDialogs&) = delete;
 
     std::optional<QString> openFile(const QString& caption, const QString& filter) override;
     std::optional<QString> saveFile(const QString& caption, const QString& filter,
@@ -22,10 +27,17 @@ public:
                               const QStringList& choices) override;
 
 private:
+    QFileDialog& fileDialog(const QString& caption, const QString& filter);
     std::optional<QString> ask(QFileDialog& dialog);
     QString folder();
 
     QString settingsFile_;
+    QPointer<QFileDialog> fileDialog_;  // made at the first opening, kept for the next
 };
+
+// Bounds Qt's pixmap cache, where Qt keeps what it has drawn of icons and style elements, to
+// what the program's windows and one dialog use together.
+void BoundPixmapCache();
+inline constexpr int kPixmapCacheKb = 512;
 
 }  // namespace tintbook

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <clocale>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -34,6 +35,34 @@ const char* EspeakVoiceFor(std::string_view voice) {
     return alias == kVoiceAliases.end() ? kDefaultVoice : alias->espeakVoice;
 }
 
+// The stand-in for espeak-ng's own audio output (silent_pcaudio.cpp): beside the program in the
+// build tree, in the program's library folder once installed. Null where it is not found.
+void* OpenSilentAudioOutput() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return nullptr;
+    const std::filesystem::path folder = program.parent_path();
+    for (const std::filesystem::path& place : {folder, folder / TINTBOOK_LIBDIR_FROM_BINDIR}) {
+        const std::filesystem::path file = place / TINTBOOK_SILENT_PCAUDIO;
+        if (void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL))
+            return handle;
+    }
+    return nullptr;
+}
+
+// espeak-ng with the stand-in in place of its audio output when there is one; a stand-in that
+// this espeak-ng finds wanting is put away, and espeak-ng loads with its real output.
+void* OpenEspeak() {
+    void* standIn = OpenSilentAudioOutput();
+    if (void* handle = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL))
+        return handle;
+    if (standIn == nullptr)
+        return nullptr;
+    dlclose(standIn);
+    return dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
+}
+
 // espeak-ng is opened when speech is first needed rather than linked: it brings a dozen audio
 // libraries that would slow every start, and a machine without it still runs, silently.
 struct EspeakLibrary {
@@ -54,7 +83,7 @@ struct EspeakLibrary {
 
 private:
     static std::optional<EspeakLibrary> Open() {
-        void* handle = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
+        void* handle = OpenEspeak();
         if (handle == nullptr)
             return std::nullopt;
         EspeakLibrary l;
@@ -148,6 +177,9 @@ private:
         if (status != ENS_OK)
             return Describe(status);
         espeak->SetSynthCallback(AppendSamples);
+        // The default voice's dictionary takes tens of milliseconds to load the first time: now,
+        // rather than at the first pick.
+        espeak->SetVoiceByName(kDefaultVoice);
         return {};
     }
 };

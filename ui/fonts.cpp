@@ -52,6 +52,11 @@ void InstallFontSubstitutions() {
     // for fallbacks on every first use.
     QFont system(QFont::substitute(QStringLiteral("Osaka")));
     system.setPixelSize(kSystemPixelSize);
+    // Unhinted, as every font of the window takes it from here. IPA Gothic has no hinting of its
+    // own, so FreeType's automatic hinter would measure some seventy sample glyphs per font and
+    // script first, spread over the whole font file: 2.4 MB of it read into the process at
+    // start, for text that looks the same at these sizes.
+    system.setHintingPreference(QFont::PreferNoHinting);
     QGuiApplication::setFont(system);
 }
 

@@ -51,6 +51,7 @@ int main(int argc, char* argv[]) {
                      "tintbook: Qt's Japanese translations (qtbase_ja.qm, in Debian's "
                      "qt6-translations-l10n) are missing: its dialogs speak English\n");
     }
+    tintbook::BoundPixmapCache();
 
     tintbook::EspeakSpeech speech;
     tintbook::SpeakerSound sound(speech);

@@ -1,9 +1,12 @@
 // Picking catalog swatches in the real window, with fake services.
+#include <QApplication>
 #include <QColor>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTest>
+#define Q_TEST_QPIXMAPCACHE
+#include <QPixmapCache>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "tests/fakes.h"
 
@@ -203,6 +207,35 @@ TEST_F(Picking, ARealClickReachesTheHandler) {
     QTest::mouseClick(w.catalogs().CRA[96], Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(w.selectColor, RGB(0xFF, 0xA5, 0x00));
     EXPECT_EQ(f.speech.texts(), std::vector<std::string>{"Orange"});
+}
+
+// A long session of picks, clicked on every page and painted as on a screen, makes no new
+// objects and leaves no new pictures in Qt's pixmap cache once the first round has drawn what
+// is drawn once. totalUsed is Qt's own hook for its cache tests, declared under
+// Q_TEST_QPIXMAPCACHE, in a coarse unit: hence some four hundred picks.
+TEST_F(Picking, HundredsOfPicksLeaveNothingBehind) {
+    w.show();
+    const std::map<char, int> pages{{'C', 0}, {'E', 1}, {'W', 1}, {'J', 2}};
+    const auto round = [&](int i) {
+        for (const auto& [name, page] : pages) {
+            w.PP->setCurrentPage(page);
+            const std::vector<Swatch*>& swatches = family(name);
+            QTest::mouseClick(swatches[std::size_t(i * 37) % swatches.size()], Qt::LeftButton, {},
+                              QPoint(4, 4));
+        }
+        w.grab();
+    };
+    const auto census = [this] {
+        return std::tuple{QApplication::allWidgets().size(), w.findChildren<QObject*>().size(),
+                          QPixmapCache::totalUsed()};
+    };
+    round(0);
+    const auto before = census();
+    constexpr int kRounds = 100;
+    for (int i = 1; i <= kRounds; ++i)
+        round(i);
+    EXPECT_EQ(census(), before);
+    EXPECT_GE(f.speech.spoken.size(), std::size_t(kRounds * 3));  // the picks were taken
 }
 
 TEST_F(Picking, SampleTextsAndLinesChooseTheirTargetQuietly) {

@@ -201,5 +201,53 @@ TEST(Contrast, PublishedRatios) {
     EXPECT_DOUBLE_EQ(RelativeLuminance(RGB(0, 0, 0)), 0);
 }
 
+// Each criterion met at its ratio exactly and missed by the least amount below it: the ratio is
+// compared unrounded, so a 4.4999 that shows as 4.49 (and would round to 4.50) fails AA.
+TEST(Contrast, VerdictsAtTheirBoundaries) {
+    struct Row {
+        WcagCriterion criterion;
+        const char* name;
+        double minimum;
+    };
+    const Row rows[] = {
+        {WcagCriterion::TextAA, "text AA", 4.5},
+        {WcagCriterion::TextAAA, "text AAA", 7},
+        {WcagCriterion::LargeTextAA, "large text AA", 3},
+        {WcagCriterion::LargeTextAAA, "large text AAA", 4.5},
+        {WcagCriterion::NonText, "non-text", 3},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(WcagMinimum(r.criterion), r.minimum) << r.name;
+        EXPECT_TRUE(MeetsWcag(r.minimum, r.criterion)) << r.name;
+        EXPECT_FALSE(MeetsWcag(std::nextafter(r.minimum, 0.0), r.criterion)) << r.name;
+        EXPECT_FALSE(MeetsWcag(r.minimum - 0.0001, r.criterion)) << r.name;
+        EXPECT_TRUE(MeetsWcag(21, r.criterion)) << r.name;
+        EXPECT_FALSE(MeetsWcag(1, r.criterion)) << r.name;
+    }
+}
+
+// Two decimals cut, not rounded, and the ends exact.
+TEST(Contrast, ShownRatioIsCutToTwoDecimals) {
+    struct Row {
+        double ratio;
+        double shown;
+    };
+    const Row rows[] = {
+        {21, 21},
+        {1, 1},
+        {4.4999, 4.49},
+        {std::nextafter(4.5, 0.0), 4.49},
+        {4.5, 4.5},
+        {6.999999, 6.99},
+        {3.0, 3.0},
+        {ContrastRatio(RGB(0x77, 0x77, 0x77), RGB(255, 255, 255)), 4.47},  // 4.478
+        {ContrastRatio(RGB(0x76, 0x76, 0x76), RGB(255, 255, 255)), 4.54},
+        {ContrastRatio(RGB(0, 0, 0), RGB(255, 255, 255)), 21},
+        {ContrastRatio(RGB(0x12, 0x34, 0x56), RGB(0x12, 0x34, 0x56)), 1},
+    };
+    for (const Row& r : rows)
+        EXPECT_DOUBLE_EQ(ShownRatio(r.ratio), r.shown) << r.ratio;
+}
+
 }  // namespace
 }  // namespace tintbook

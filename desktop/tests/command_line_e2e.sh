@@ -41,6 +41,19 @@ row "a line break, echoed escaped" 2 "" \
 row "an unknown option" 2 "" \
     "tintbook: unknown option '--nearst' (tintbook --help lists the options)" --nearst red
 
+row "a colour as a deuteranope sees it" 0 "#a39000" "" --simulate deutan red
+row "at a severity, in a form" 0 "rgb(187 125 0)" "" --simulate deutan:60% red --format rgb
+row "contrast: the ratio first" 0 $'ratio\t4.47' "" --contrast '#777' white
+row "--min met" 0 $'ratio\t4.54' "" --contrast '#767676' white --min 4.5
+row "--min missed: exit status 1" 1 $'ratio\t4.47' "" --contrast '#777' white --min 4.5
+row "contrast as JSON" 0 \
+    '{"foreground":"#777777","background":"#ffffff","ratio":4.47,"AA":false,"AAA":false,"AA-large":true,"AAA-large":false,"non-text":true}' \
+    "" --contrast '#777' white --json
+row "a contrast colour it cannot read" 2 "" \
+    "tintbook: cannot read 'blurple' as a colour (such as #2f4f4f, rgb(47 79 79) or tomato)" \
+    --contrast red blurple
+
 check "three names of each catalog" 9 "$("$TINTBOOK" --nearest '#7b3f61' | wc -l)"
+check "the ratio and five verdicts" 6 "$("$TINTBOOK" --contrast red white | wc -l)"
 
 [ "$FAILURES" -eq 0 ]

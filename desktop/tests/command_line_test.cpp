@@ -2,6 +2,7 @@
 // the arguments left for the window.
 #include "desktop/command_line.h"
 
+#include <span>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,14 +14,33 @@ std::optional<CommandLineAnswer> Answer(std::vector<std::string_view> arguments)
     return AnswerCommandLine(arguments);
 }
 
+struct Row {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    int status;
+    std::string out;  // the whole output, or its first line when it ends with "…"
+    std::string err;
+};
+
+void ExpectAnswers(std::span<const Row> rows) {
+    for (const Row& row : rows) {
+        const std::optional<CommandLineAnswer> answer = Answer(row.arguments);
+        if (!answer) {
+            ADD_FAILURE() << row.name << ": the window would open";
+            continue;
+        }
+        EXPECT_EQ(answer->status, row.status) << row.name;
+        EXPECT_EQ(answer->err, row.err) << row.name;
+        if (row.out.ends_with("…")) {
+            const std::string start = row.out.substr(0, row.out.size() - std::string("…").size());
+            EXPECT_EQ(answer->out.substr(0, start.size()), start) << row.name;
+        } else {
+            EXPECT_EQ(answer->out, row.out) << row.name;
+        }
+    }
+}
+
 TEST(CommandLine, Answers) {
-    struct Row {
-        const char* name;
-        std::vector<std::string_view> arguments;
-        int status;
-        std::string out;  // the whole output, or its first line when it ends with "…"
-        std::string err;
-    };
     const std::string kNearestSlate =
         "web\tDarkSlateGray\t濃石板灰色\t#2f4f4f\t0.00\n"
         "web-safe\t\t\t#336666\t8.16\n"
@@ -106,7 +126,11 @@ TEST(CommandLine, Answers) {
          0,
          "web\tTomato\tトマト\t#ff6347\t0.00\n…",
          ""},
-        {"--verbose alone", {"--verbose"}, 2, "", "tintbook: --verbose goes with --nearest\n"},
+        {"--verbose alone",
+         {"--verbose"},
+         2,
+         "",
+         "tintbook: --verbose goes with --nearest, --simulate or --contrast\n"},
         {"a translucent colour",
          {"--nearest", "#ff663380"},
          2,
@@ -186,7 +210,7 @@ TEST(CommandLine, Answers) {
          {"--format", "rgb"},
          2,
          "",
-         "tintbook: --format goes with --nearest\n"},
+         "tintbook: --format goes with --nearest or --simulate\n"},
         {"an unknown option",
          {"--colour", "red"},
          2,
@@ -201,23 +225,230 @@ TEST(CommandLine, Answers) {
          {"--nearest", "rgb(47", "79", "79)"},
          2,
          "",
-         "tintbook: unexpected argument '79' (a colour goes after --nearest)\n"},
+         "tintbook: unexpected argument '79' (colours go after --nearest, --simulate or "
+         "--contrast)\n"},
     };
-    for (const Row& row : rows) {
-        const std::optional<CommandLineAnswer> answer = Answer(row.arguments);
-        if (!answer) {
-            ADD_FAILURE() << row.name << ": the window would open";
-            continue;
-        }
-        EXPECT_EQ(answer->status, row.status) << row.name;
-        EXPECT_EQ(answer->err, row.err) << row.name;
-        if (row.out.ends_with("…")) {
-            const std::string start = row.out.substr(0, row.out.size() - std::string("…").size());
-            EXPECT_EQ(answer->out.substr(0, start.size()), start) << row.name;
-        } else {
-            EXPECT_EQ(answer->out, row.out) << row.name;
-        }
-    }
+    ExpectAnswers(rows);
+}
+
+// What each viewer sees, alone on a line in the form asked for; the severity as a fraction or a
+// percentage.
+TEST(CommandLine, Simulate) {
+    const Row rows[] = {
+        // As culori has them (vision_reference.txt).
+        {"red to a deuteranope", {"--simulate", "deutan", "red"}, 0, "#a39000\n", ""},
+        {"red to a protanope", {"--simulate", "protan", "#f00"}, 0, "#6d5f00\n", ""},
+        {"blue to a tritanope, joined with =", {"--simulate=tritan", "blue"}, 0, "#006b96\n", ""},
+        {"severity as a fraction, in rgb()",
+         {"--simulate", "deutan:0.6", "red", "--format", "rgb"},
+         0,
+         "rgb(187 125 0)\n",
+         ""},
+        {"severity as a percentage, the same",
+         {"--simulate", "deutan:60%", "red"},
+         0,
+         "#bb7d00\n",
+         ""},
+        {"severity 0 is the colour itself",
+         {"--simulate", "protan:0", "#B22222"},
+         0,
+         "#b22222\n",
+         ""},
+        {"achromatopsia: the luminance as grey",
+         {"--simulate", "achroma", "red"},
+         0,
+         "#7f7f7f\n",
+         ""},
+        {"a grey stays, named where CSS names it",
+         {"--simulate", "tritan", "gray", "--format", "name"},
+         0,
+         "gray\n",
+         ""},
+        {"a colour outside sRGB, told with --verbose",
+         {"--simulate", "deutan", "color(display-p3 1 0 0)", "--verbose"},
+         0,
+         "#a49100\n",
+         "tintbook: 'color(display-p3 1 0 0)' lies outside sRGB; mapped into it as #ff0b0c\n"},
+        {"an unknown viewer",
+         {"--simulate", "deuteranopia", "red"},
+         2,
+         "",
+         "tintbook: unknown viewer 'deuteranopia' (protan, deutan, tritan or achroma, as in deutan "
+         "or deutan:0.6)\n"},
+        {"a severity above 1",
+         {"--simulate", "protan:1.5", "red"},
+         2,
+         "",
+         "tintbook: the severity of protan goes from 0 to 1 or 0% to 100% (protan:0.6, "
+         "protan:60%), not '1.5'\n"},
+        {"a percentage above 100",
+         {"--simulate", "tritan:101%", "red"},
+         2,
+         "",
+         "tintbook: the severity of tritan goes from 0 to 1 or 0% to 100% (tritan:0.6, "
+         "tritan:60%), not '101%'\n"},
+        {"a severity written with a decimal comma",
+         {"--simulate", "deutan:0,5", "red"},
+         2,
+         "",
+         "tintbook: the severity of deutan goes from 0 to 1 or 0% to 100% (deutan:0.6, "
+         "deutan:60%), not '0,5'\n"},
+        {"no severity after the colon",
+         {"--simulate", "achroma:", "red"},
+         2,
+         "",
+         "tintbook: the severity of achroma goes from 0 to 1 or 0% to 100% (achroma:0.6, "
+         "achroma:60%), not ''\n"},
+        {"not a number",
+         {"--simulate", "deutan:nan", "red"},
+         2,
+         "",
+         "tintbook: the severity of deutan goes from 0 to 1 or 0% to 100% (deutan:0.6, "
+         "deutan:60%), not 'nan'\n"},
+        {"no colour",
+         {"--simulate", "deutan"},
+         2,
+         "",
+         "tintbook: --simulate needs a viewer and a colour, such as --simulate deutan tomato\n"},
+        {"a translucent colour",
+         {"--simulate", "deutan", "#ff000080"},
+         2,
+         "",
+         "tintbook: translucent colours are not taken: '#ff000080' (give it an alpha of 1)\n"},
+        {"with --nearest too",
+         {"--simulate", "deutan", "red", "--nearest", "red"},
+         2,
+         "",
+         "tintbook: --nearest, --simulate and --contrast go one at a time\n"},
+    };
+    ExpectAnswers(rows);
+}
+
+// The ratio cut to two decimals, then the verdicts; the verdicts compare the ratio unrounded,
+// and --min sets the exit status.
+TEST(CommandLine, Contrast) {
+    const auto lines = [](const char* ratio, const char* verdicts) {
+        std::string out = std::string("ratio\t") + ratio + "\n";
+        const char* names[] = {"AA", "AAA", "AA-large", "AAA-large", "non-text"};
+        for (std::size_t i = 0; i < 5; ++i)
+            out += std::string(names[i]) + "\t" + (verdicts[i] == '+' ? "pass" : "fail") + "\n";
+        return out;
+    };
+    const Row rows[] = {
+        {"black on white", {"--contrast", "black", "white"}, 0, lines("21.00", "+++++"), ""},
+        {"white on black, the same",
+         {"--contrast", "#fff", "#000"},
+         0,
+         lines("21.00", "+++++"),
+         ""},
+        {"a colour on itself", {"--contrast", "tomato", "#ff6347"}, 0, lines("1.00", "-----"), ""},
+        // WebAIM's greys on white: the lightest that pass 4.5, 7 and 3 to 1, and #777777,
+        // whose 4.478 is cut to 4.47 and fails AA.
+        {"#767676 on white", {"--contrast", "#767676", "white"}, 0, lines("4.54", "+-+++"), ""},
+        {"#777777 on white", {"--contrast", "#777", "white"}, 0, lines("4.47", "--+-+"), ""},
+        {"#595959 on white", {"--contrast", "#595959", "white"}, 0, lines("7.00", "+++++"), ""},
+        {"#949494 on white", {"--contrast", "#949494", "white"}, 0, lines("3.03", "--+-+"), ""},
+        {"blue on white", {"--contrast", "blue", "white"}, 0, lines("8.59", "+++++"), ""},
+        {"red on white", {"--contrast", "red", "white"}, 0, lines("3.99", "--+-+"), ""},
+        {"as one JSON object",
+         {"--contrast", "#777", "white", "--json"},
+         0,
+         "{\"foreground\":\"#777777\",\"background\":\"#ffffff\",\"ratio\":4.47,\"AA\":false,"
+         "\"AAA\":false,\"AA-large\":true,\"AAA-large\":false,\"non-text\":true}\n",
+         ""},
+        {"--min met",
+         {"--contrast", "#767676", "white", "--min", "4.5"},
+         0,
+         lines("4.54", "+-+++"),
+         ""},
+        {"--min missed",
+         {"--contrast", "#777", "white", "--min", "4.5"},
+         1,
+         lines("4.47", "--+-+"),
+         ""},
+        {"--min compared unrounded: 4.478 meets 4.475",
+         {"--contrast", "#777", "white", "--min=4.475"},
+         0,
+         "ratio\t4.47\n…",
+         ""},
+        {"--min compared unrounded: 4.478 misses 4.48",
+         {"--contrast", "#777", "white", "--min", "4.48:1"},
+         1,
+         "ratio\t4.47\n…",
+         ""},
+        {"--min 21 for black on white",
+         {"--contrast", "black", "white", "--min", "21"},
+         0,
+         "ratio\t21.00\n…",
+         ""},
+        {"--min 1 for a colour on itself",
+         {"--contrast", "red", "red", "--min", "1"},
+         0,
+         "ratio\t1.00\n…",
+         ""},
+        {"--min and --json",
+         {"--contrast", "red", "white", "--json", "--min", "4.5"},
+         1,
+         "{\"foreground\":\"#ff0000\",…",
+         ""},
+        {"--min out of range",
+         {"--contrast", "#777", "white", "--min", "45"},
+         2,
+         "",
+         "tintbook: --min takes a ratio from 1 to 21, such as 4.5 or 4.5:1, not '45'\n"},
+        {"--min not a number",
+         {"--contrast", "#777", "white", "--min", "AA"},
+         2,
+         "",
+         "tintbook: --min takes a ratio from 1 to 21, such as 4.5 or 4.5:1, not 'AA'\n"},
+        {"--min without a ratio",
+         {"--contrast", "#777", "white", "--min"},
+         2,
+         "",
+         "tintbook: --min needs a ratio, such as 4.5\n"},
+        {"--min alone", {"--min", "4.5"}, 2, "", "tintbook: --min goes with --contrast\n"},
+        {"--json alone", {"--json"}, 2, "", "tintbook: --json goes with --contrast\n"},
+        {"--json with --nearest",
+         {"--nearest", "red", "--json"},
+         2,
+         "",
+         "tintbook: --json goes with --contrast\n"},
+        {"--format with --contrast",
+         {"--contrast", "red", "white", "--format", "rgb"},
+         2,
+         "",
+         "tintbook: --format goes with --nearest or --simulate\n"},
+        {"one colour only",
+         {"--contrast", "red"},
+         2,
+         "",
+         "tintbook: --contrast needs two colours, the text's and its background's, such as "
+         "--contrast '#777' white\n"},
+        {"a third colour",
+         {"--contrast", "red", "white", "blue"},
+         2,
+         "",
+         "tintbook: unexpected argument 'blue' (colours go after --nearest, --simulate or "
+         "--contrast)\n"},
+        {"a background it cannot read",
+         {"--contrast", "red", "blurple"},
+         2,
+         "",
+         "tintbook: cannot read 'blurple' as a colour (such as #2f4f4f, rgb(47 79 79) or "
+         "tomato)\n"},
+        {"a translucent foreground",
+         {"--contrast", "transparent", "white"},
+         2,
+         "",
+         "tintbook: translucent colours are not taken: 'transparent' (give it an alpha of 1)\n"},
+        {"colours outside sRGB, each told with --verbose",
+         {"--verbose", "--contrast", "color(display-p3 1 0 0)", "lab(54 90 70)"},
+         0,
+         "ratio\t1.00\n…",
+         "tintbook: 'color(display-p3 1 0 0)' lies outside sRGB; mapped into it as #ff0b0c\n"
+         "tintbook: 'lab(54 90 70)' lies outside sRGB; mapped into it as #ff0014\n"},
+    };
+    ExpectAnswers(rows);
 }
 
 // Whatever the argument, the answer to a colour it cannot take is one short line on standard

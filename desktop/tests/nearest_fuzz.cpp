@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes as the colour of --nearest. The answer is never more than one
 // line on standard error, and nothing on standard output when the colour is refused; a colour
-// that is taken writes every form that reads back as itself.
+// that is taken writes every form that reads back as itself. The same bytes go to --simulate
+// as its viewer and to --contrast as a colour and as the ratio of --min.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -36,6 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (ParseCssColor(form.write(read.color)) != read.color)
                 std::abort();
         }
+    }
+    // The same bytes as the viewer of --simulate and as the ratio of --min: one line at most.
+    const std::vector<std::vector<std::string_view>> others{
+        {"--simulate", text, "red"},
+        {"--contrast", text, "white", "--min", text, "--json"},
+    };
+    for (const std::vector<std::string_view>& other : others) {
+        const std::optional<CommandLineAnswer> told = AnswerCommandLine(other);
+        if (!told || !OneLineOrNone(told->err) || (told->status == 2 && !told->out.empty()))
+            std::abort();
     }
     return 0;
 }

@@ -6,6 +6,8 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#define Q_TEST_QPIXMAPCACHE
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -618,6 +620,31 @@ TEST_F(InfoWindow, UnreadableSearchSaysSoAndPicksNothing) {
     }
     panel->search->clear();
     EXPECT_TRUE(panel->searchStatus->text().isEmpty());
+}
+
+// Qt's global pixmap cache holds up to 10 MB. Whatever the panel paints anew for each colour
+// and leaves there stays long after the colour is gone, so the panel must leave nothing.
+// totalUsed is Qt's own hook for its cache tests, declared under Q_TEST_QPIXMAPCACHE; its unit
+// is coarse (about a thousand small pixmaps), so the rounds are many, each painting some thirty
+// entries.
+TEST_F(InfoWindow, PicksSearchesAndReopeningsLeaveNothingBehind) {
+    open();
+    const auto round = [this](int i) {
+        pickWithPicker(RGB(i * 7 % 256, 255 - i % 256, i * 13 % 256));
+        type(i % 2 ? "slate" : "#f63");
+        panel->grab();  // paints every entry shown, chips included
+        QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier);  // hidden and shown again
+        QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier);
+        Settle();
+    };
+    const auto census = [this] {
+        return std::pair{QPixmapCache::totalUsed(), panel->findChildren<QObject*>().size()};
+    };
+    round(0);  // what is cached once and for all: the style's own pictures, glyphs
+    const auto before = census();
+    for (int i = 1; i <= 150; ++i)
+        round(i);
+    EXPECT_EQ(census(), before);
 }
 
 // The CSS names table against Qt's own list of SVG colour names. Qt 6.4 lists "transparent",

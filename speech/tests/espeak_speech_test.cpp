@@ -12,7 +12,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -112,6 +114,18 @@ TEST(EspeakSynthesizer, LeavesTheProcessLocaleAsItWas) {
             std::exit(loaded && before == std::setlocale(LC_ALL, nullptr) ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
+}
+
+// espeak-ng's own audio output is replaced by the program's stand-in, found beside the program,
+// so that PulseAudio's client and libsndfile never load.
+TEST(EspeakSynthesizer, LoadsWithoutTheAudioLibrariesItIsLinkedWith) {
+    ASSERT_EQ(EspeakSynthesizer().prepare(), "");
+    std::ifstream maps("/proc/self/maps");
+    const std::string mapped{std::istreambuf_iterator<char>(maps), {}};
+    EXPECT_NE(mapped.find("libtintbook-silent-pcaudio.so"), std::string::npos);
+    for (const char* absent : {"libpcaudio.so.0.", "libpulse", "libsndfile"})
+        EXPECT_EQ(mapped.find(absent), std::string::npos) << absent;
+    EXPECT_FALSE(SynthesizeToMemory("White Smoke").empty());
 }
 
 TEST(EspeakSynthesizer, StopsAtOnceAndLeavesTheNextSynthesisAlone) {
