@@ -3,7 +3,8 @@
 # the X server's, as a share of one core, and the program's wake-ups per second (voluntary and
 # involuntary context switches of all its threads). Tintbook and the floor (a lean Qt program
 # that shows the colour under the pointer with a one-pixel grabWindow every 50 ms) are measured
-# one after the other on the same server, the pointer resting over their windows.
+# one after the other on the same server, the pointer resting over their windows; then Tintbook
+# once more with the information window's loupe shown.
 # Usage: bench/idle.sh [BUILD_DIR] [SECONDS]
 set -euo pipefail
 build=${1:-build}
@@ -50,3 +51,7 @@ echo "CPU as % of one core: by utime + stime (stat), and exact (schedstat); over
 printf "%-10s %8s %8s %8s %8s %12s\n" program "stat" "X stat" "exact" "X exact" "wake-ups/s"
 measure floor "$build/bench/grab_floor"
 measure tintbook "$build/tintbook"
+# Again with the information window open as the last run left it, its loupe at 3 x 3: a block
+# of 15 x 15 read every 50 ms in place of the one pixel.
+printf '[InfoPanel]\nopen=true\n\n[Loupe]\naperture=3\n' >"$work/Tintbook-ColorInfo.ini"
+measure loupe "$build/tintbook"

@@ -12,11 +12,15 @@
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QPixmap>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include "bench/run_benchmarks.h"
+#include "info/info_panel.h"
+#include "info/loupe_section.h"
 #include "services/xcb_screen_probe.h"
 #include "tests/fakes.h"
 #include "ui/fonts.h"
@@ -103,6 +107,7 @@ public:
         last_ = now;
         return now;
     }
+    void setReach(int reach) override { probe_->setReach(reach); }
     int fresh = 0;
 
 private:
@@ -139,8 +144,10 @@ BENCHMARK_CAPTURE(BM_ProbeSample, still, false)->Unit(benchmark::kMicrosecond)->
 BENCHMARK_CAPTURE(BM_ProbeSample, moving, true)->Unit(benchmark::kMicrosecond)->Iterations(kTicks);
 
 // The window's tick with the real probe: the pointer still (nothing to write) or moving
-// between two colours (the fields and the swatch rewritten every tick).
-void BM_WindowTick(benchmark::State& state, bool moving) {
+// between two colours (the fields and the swatch rewritten every tick). With the loupe, the
+// information window is open with the aperture at 3 x 3: the probe reads a block of 15 x 15,
+// the colour is averaged and the loupe is handed the block (its painting is not a tick's).
+void WindowTick(benchmark::State& state, bool moving, bool loupe) {
     Recording probe;
     testing::FakeSpeech speech;
     testing::FakeSound sound;
@@ -153,11 +160,32 @@ void BM_WindowTick(benchmark::State& state, bool moving) {
     MW window({speech, sound, probe, keyboard, picker, preferences, drag, dialogs, screenPick});
     window.Open();
     window.sampler().TM2->setMode(0);  // the benchmark ticks by itself
+    QTemporaryDir settings;
+    std::unique_ptr<InfoPanel> panel;
+    if (loupe) {
+        panel = std::make_unique<InfoPanel>(window, settings.filePath(QStringLiteral("info.ini")));
+        window.EditInfo->setChecked(true);
+        panel->loupe->apertureChoice->setCurrentIndex(1);
+    }
     RunTicks(
         state, probe, [&] { window.sampler().TM2_Action(); }, moving);
 }
+
+void BM_WindowTick(benchmark::State& state, bool moving) {
+    WindowTick(state, moving, false);
+}
 BENCHMARK_CAPTURE(BM_WindowTick, still, false)->Unit(benchmark::kMicrosecond)->Iterations(kTicks);
 BENCHMARK_CAPTURE(BM_WindowTick, moving, true)->Unit(benchmark::kMicrosecond)->Iterations(kTicks);
+
+void BM_WindowTickLoupe(benchmark::State& state, bool moving) {
+    WindowTick(state, moving, true);
+}
+BENCHMARK_CAPTURE(BM_WindowTickLoupe, still, false)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kTicks);
+BENCHMARK_CAPTURE(BM_WindowTickLoupe, moving, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kTicks);
 
 // What the window adds while Alt is held and the colour changes every tick: the selection,
 // the preview, the workbench sliders and picture. The screen is the fake one: only the

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/controls.h"
+#include "ui/swatch_group.h"
 #include "ui/tab_panel.h"
 
 namespace tintbook {
@@ -40,6 +41,26 @@ std::vector<Label*> AddLabelColumns(QWidget* page, const CatalogPage& descriptor
         put(c.nameLabel, name);
     }
     return labels;
+}
+
+// A swatch's name for a screen reader: the row's names, the reading after the kanji name on a
+// page that speaks readings, the English name first elsewhere (its speech text where the row
+// has no label), the label's footnote star left off; then the code.
+QString SpokenName(const CatalogPage& page, const CatalogRow& row) {
+    std::string_view label = row.label;
+    if (label.ends_with('*'))
+        label.remove_suffix(1);
+    const std::string_view english = label.empty() ? row.spoken : label;
+    const std::array<std::string_view, 2> names = page.speech == Speech::Phonemes
+                                                      ? std::array{row.nameShown, label}
+                                                      : std::array{english, row.nameShown};
+    QStringList parts;
+    for (const std::string_view name : names) {
+        if (!name.empty())
+            parts << ToQString(name);
+    }
+    parts << QString::fromStdString(CodeText(row.fill()));
+    return parts.join(QStringLiteral(", "));
 }
 
 template <std::size_t N>
@@ -79,7 +100,14 @@ void Catalogs::BuildPage(QWidget* page, const CatalogPage& descriptor) {
         const bool darker = descriptor.darkerEdge && descriptor.darkerEdge(k);
         s->setBorders(RGB(0xEE, 0xEE, 0xEE),
                       darker ? RGB(0x77, 0x77, 0x77) : RGB(0x88, 0x88, 0x88));
-        s->onPress = [this, &descriptor, k](int, int) { return PickFrom(descriptor, k); };
+        s->onPress = [this, &descriptor, k](int, int) {
+            return PickFrom(descriptor, k, By::Click);
+        };
+        s->onActivate = [this, &descriptor, k] { PickFrom(descriptor, k, By::Action); };
+        s->describe = [&descriptor, k] {
+            return SpokenName(descriptor, descriptor.rows[std::size_t(k)]);
+        };
+        s->explain = [s] { return MarkText(s); };
         controls.swatches->push_back(s);
     }
     if (descriptor.speech == Speech::Phonemes) {
@@ -107,6 +135,11 @@ void Catalogs::PP_Open() {
             s->setGeometry(tmpl->geometry().translated(16 * j, 10 * (i - 1)));
             const int index = int(WRA.size());
             s->onPress = [this, index](int x, int y) { return WRA_MouseDown(index, x, y); };
+            s->onActivate = [this, index] { PickWebSafe(index, By::Action); };
+            s->describe = [s] {
+                return QStringLiteral("WebColor, ") + QString::fromStdString(CodeText(s->fill()));
+            };
+            s->explain = [s] { return MarkText(s); };
             s->show();
             WRA.push_back(s);
         }
@@ -114,6 +147,29 @@ void Catalogs::PP_Open() {
     for (int n = 1; n <= 216; ++n)
         WRA[std::size_t(n)]->setFill(WebSafeColor(n));
     window_.cIndex[0] = 141;
+    BuildKeyboardGroups();
+}
+
+Catalogs::~Catalogs() = default;
+
+// Each page's swatches in the order a reader reads the page: the label columns, then (on the
+// English JIS page) the web-safe grid, then the rows without labels beneath.
+void Catalogs::BuildKeyboardGroups() {
+    for (const CatalogPage* page : kCatalogPages) {
+        const std::vector<Swatch*>& swatches = *ControlsOf(*page).swatches;
+        std::vector<Swatch*> order;
+        const auto take = [&](bool labelled) {
+            for (std::size_t k = 0; k < swatches.size(); ++k) {
+                if (page->rows[k].label.empty() != labelled)
+                    order.push_back(swatches[k]);
+            }
+        };
+        take(true);
+        if (page == &kJisEnglishPage)
+            order.insert(order.end(), WRA.begin() + 1, WRA.end());
+        take(false);
+        keyboardGroups.push_back(std::make_unique<SwatchGroup>(std::move(order)));
+    }
 }
 
 }  // namespace tintbook

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include <QObject>
@@ -22,12 +23,14 @@ namespace tintbook {
 class Label;
 class Line;
 class Swatch;
+class SwatchGroup;
 class TabPanel;
 
 class Catalogs : public QObject {
 public:
     // Builds every page of kCatalogPages on its page of the panel, and the preview.
     Catalogs(WindowContext& window, TabPanel& panel);
+    ~Catalogs() override;
 
     // --- the catalog pages -----------------------------------------------------------------
     std::vector<Swatch*> CRA;  // page 1: the web colour names
@@ -51,6 +54,8 @@ public:
     bool PickSwatch(SwatchFamily family, int index);
     // Gives the raised border back to the marked swatch of each catalog family.
     void ReleaseMarks();
+    // The keyboard's groups: one for each catalog page's swatches, in reading order.
+    std::vector<std::unique_ptr<SwatchGroup>> keyboardGroups;
 
     // --- the preview -----------------------------------------------------------------------
     QGroupBox* GB = nullptr;
@@ -79,13 +84,19 @@ private:
         std::vector<Label*>* labels;
         QString* phonemes;  // its speech texts joined by ",", for a page that speaks phonemes
     };
+    // A pick by a click of the mouse reads the Shift key; by the keyboard or a screen
+    // reader's action it picks, whatever keys are held.
+    enum class By { Click, Action };
     const PageControls& ControlsOf(const CatalogPage& page) const;
     void BuildPage(QWidget* page, const CatalogPage& descriptor);
     void BuildWebSafeTemplate(QWidget* page);
+    void BuildKeyboardGroups();
     void BuildPreview();
-    bool PickFrom(const CatalogPage& page, int index);
+    void DescribeTarget(int target, const QString& name, const QString& code);
+    bool PickFrom(const CatalogPage& page, int index, By by);
+    bool PickWebSafe(int index, By by);
     bool Pick(Swatch* swatch, int markSlot, int index, const QString& name,
-              const std::string& speech);
+              const std::string& speech, By by);
 
     WindowContext& window_;
     const std::array<PageControls, kCatalogPages.size()> pages_{{

@@ -10,10 +10,11 @@
 
 namespace tintbook {
 
-// The pick shared by every catalog family. An empty speech text says nothing.
+// The pick shared by every catalog family. An empty speech text says nothing. A click with
+// Shift held drags the colour instead; the keyboard and a screen reader's action always pick.
 bool Catalogs::Pick(Swatch* swatch, int markSlot, int index, const QString& name,
-                    const std::string& speech) {
-    if (window_.services.keyboard.current().shift) {
+                    const std::string& speech, By by) {
+    if (by == By::Click && window_.services.keyboard.current().shift) {
         window_.StartColorDrag(swatch);
         return false;
     }
@@ -26,7 +27,7 @@ bool Catalogs::Pick(Swatch* swatch, int markSlot, int index, const QString& name
 
 // The name shown is the row's (the hidden lists PM0, PM1, PM2 of the pages); the speech text
 // too (SpeakPM0, SpeakPM1), or on a phoneme page its phoneme string (JColorNameST).
-bool Catalogs::PickFrom(const CatalogPage& page, int index) {
+bool Catalogs::PickFrom(const CatalogPage& page, int index, By by) {
     const PageControls& controls = ControlsOf(page);
     const CatalogRow& row = page.rows[std::size_t(index)];
     const std::string speech =
@@ -35,24 +36,28 @@ bool Catalogs::PickFrom(const CatalogPage& page, int index) {
             : std::string(kPhonemePrefix) +
                   controls.phonemes->section(QLatin1Char(','), index, index).toStdString();
     return Pick(controls.swatches->at(std::size_t(index)), page.markSlot, index,
-                ToQString(row.nameShown), speech);
+                ToQString(row.nameShown), speech, by);
 }
 
 bool Catalogs::CRA_MouseDown(int index, int, int) {
-    return PickFrom(kWebPage, index);
+    return PickFrom(kWebPage, index, By::Click);
 }
 
 bool Catalogs::ERA_MouseDown(int index, int, int) {
-    return PickFrom(kJisEnglishPage, index);
+    return PickFrom(kJisEnglishPage, index, By::Click);
 }
 
 bool Catalogs::JRA_MouseDown(int index, int, int) {
-    return PickFrom(kJisJapanesePage, index);
+    return PickFrom(kJisJapanesePage, index, By::Click);
 }
 
 bool Catalogs::WRA_MouseDown(int index, int, int) {
-    return Pick(WRA.at(std::size_t(index)), kWebSafeMarkSlot, index, QStringLiteral("WebColor"),
-                {});
+    return PickWebSafe(index, By::Click);
+}
+
+bool Catalogs::PickWebSafe(int index, By by) {
+    return Pick(WRA.at(std::size_t(index)), kWebSafeMarkSlot, index, QStringLiteral("WebColor"), {},
+                by);
 }
 
 bool Catalogs::PickSwatch(SwatchFamily family, int index) {

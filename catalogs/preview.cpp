@@ -1,5 +1,6 @@
 // The preview at the top of the window: the target choice, the names and codes of the three
 // targets, the sample texts and lines, and the colour picker button.
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -42,6 +43,8 @@ constexpr std::array<Rect, 3> kTargetButtons{
 constexpr std::array<const char*, 3> kTargetCaptions{"背景", "文字", "ライン"};
 constexpr std::array<const char*, 3> kStartNames{"ホワイト", "ブラック", "ブラック"};
 constexpr std::array<const char*, 3> kStartCodes{"FFFFFF", "000000", "000000"};
+// What a screen reader calls each target's name field, and its samples.
+constexpr std::array<const char*, 3> kTargetNames{"背景の色", "文字の色", "ラインの色"};
 
 }  // namespace
 
@@ -78,6 +81,7 @@ void Catalogs::BuildPreview() {
         colours.setColor(QPalette::Base, Qt::white);
         EF[i]->setPalette(colours);
         PlaceAt(EF[i], {102, 34 + 23 * i, 130, 20});
+        EF[i]->setAccessibleName(QString::fromUtf8(kTargetNames[i]));
 
         HSt[i] = new Label(content, QString::fromUtf8(kStartCodes[i]), UiFont(Face::Mono, 14));
         PlaceAt(HSt[i], {235, 35 + 23 * i, 50, 20});
@@ -98,7 +102,10 @@ void Catalogs::BuildPreview() {
         const SampleLine& l = kSampleLines[std::size_t(i)];
         Ln[i] = new Line(content, l.x1, l.x2, l.y, l.width);
         Ln[i]->onPress = [this, i](int x, int y) { return Ln_MouseDown(i, x, y); };
+        Ln[i]->setAccessibleName(QStringLiteral("ラインの見本 %1 px").arg(l.width));
     }
+    for (int i = 0; i < 3; ++i)
+        DescribeTarget(i, QString::fromUtf8(kStartNames[i]), QString::fromUtf8(kStartCodes[i]));
 
     BBPicker = new QPushButton(QStringLiteral("Picker"), content);
     PlaceAt(BBPicker, {36, 118, 60, 35});
@@ -123,6 +130,30 @@ void Catalogs::SetPreviewColor(const QString& name) {
         EF[2]->setText(name);
         HSt[2]->setText(code);
     }
+    DescribeTarget(chosenTarget(), name, code);
+}
+
+// A screen reader is told the colour a target took, the program's speech on or off: the name
+// field's description changes, which readers announce, and the samples say their colour.
+void Catalogs::DescribeTarget(int target, const QString& name, const QString& code) {
+    if (target < 0)
+        return;
+    QLineEdit* field = EF[std::size_t(target)];
+    const QString description = name + QStringLiteral(", ") + code;
+    if (field->accessibleDescription() != description) {
+        field->setAccessibleDescription(description);  // Qt tells the reader
+    } else {
+        // The same colour picked again is told again.
+        QAccessibleEvent again(field, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&again);
+    }
+    if (target == 1) {
+        for (int i = 0; i < 3; ++i)
+            SST[i]->setAccessibleDescription(QStringLiteral("文字の見本, ") + code);
+    } else if (target == 2) {
+        for (Line* line : Ln)
+            line->setAccessibleDescription(QStringLiteral("ラインの見本, ") + code);
+    }
 }
 
 void Catalogs::ResetPreview() {
@@ -134,6 +165,7 @@ void Catalogs::ResetPreview() {
     for (int i = 0; i < 3; ++i) {
         SST[i]->setTextColor(RGB(0, 0, 0));
         Ln[i]->setColor(RGB(0, 0, 0));
+        DescribeTarget(i, QString::fromUtf8(kStartNames[i]), QString::fromUtf8(kStartCodes[i]));
     }
 }
 

@@ -27,6 +27,8 @@ Color RandomWebColor(const RandomSource& random) {
 CornerView::CornerView(WindowContext& window) : window_(window) {
     VCV = new DCV(window_.content, kViewRect.width, kViewRect.height);
     PlaceAt(VCV, kViewRect);
+    VCV->setAccessibleName(QStringLiteral("角の眺め"));
+    VCV->setAccessibleDescription(QStringLiteral("回る色の星、または広がる線の模様"));
     TM0 = new ModeTimer(this, kStarPeriodMs, kRepeating, [this] { TM0_Action(); });
     TM1 = new ModeTimer(this, kPatternPeriodMs, kStopped, [this] { TM1_Action(); });
 }

@@ -18,7 +18,9 @@
 
 #include "color/css.h"
 #include "color/perceptual.h"
+#include "info/history_section.h"
 #include "info/info_texts.h"
+#include "info/loupe_section.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 
@@ -145,13 +147,20 @@ bool ShiftHeld() {
 
 }  // namespace
 
-InfoPanel::InfoPanel(WindowContext& window, const QString& settingsFile)
+InfoPanel::InfoPanel(WindowContext& window, const QString& settingsFile,
+                     PickHistory* programHistory)
     : QWidget(&window.mainWindow(), Qt::Window), w_(window), settings_(settingsFile) {
+    if (!programHistory)
+        ownHistory_ = std::make_unique<PickHistory>(w_, settingsFile);
     setWindowTitle(QStringLiteral("色の情報"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(UiFont(Face::Proportional, kSystemPixelSize));
 
-    auto* column = new QVBoxLayout(this);
+    // The sections about the selected colour on the left; the screen and the history beside.
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(0, 0, 0, 0);
+    auto* column = new QVBoxLayout;
+    columns->addLayout(column, 1);  // a wider window widens the long lines of these sections
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(0);
     for (void (InfoPanel::*build)(QGridLayout*) :
@@ -165,6 +174,17 @@ InfoPanel::InfoPanel(WindowContext& window, const QString& settingsFile)
         column->addSpacing(6);
     }
     column->addStretch();
+    // Of a fixed width, so that the first column keeps its own.
+    auto* side = new QWidget(this);
+    side->setFixedWidth(kSideColumnWidth);
+    auto* sideColumn = new QVBoxLayout(side);
+    sideColumn->setContentsMargins(6, 10, 10, 10);
+    sideColumn->setSpacing(14);
+    loupe = new LoupeSection(w_, settings_, side);
+    history = new HistorySection(w_, programHistory ? *programHistory : *ownHistory_, side);
+    sideColumn->addWidget(loupe);
+    sideColumn->addWidget(history, 1);
+    columns->addWidget(side);
 
     connect(&w_.colorsChanged, &ChangeNotice::changed, this, [this] {
         if (isVisible())
@@ -460,7 +480,7 @@ void InfoPanel::Remember() {
 }
 
 InfoPanelOnDemand::InfoPanelOnDemand(WindowContext& window, QString settingsFile)
-    : window_(window), settingsFile_(std::move(settingsFile)) {
+    : window_(window), settingsFile_(std::move(settingsFile)), history_(window_, settingsFile_) {
     if (PanelSettings(settingsFile_).flag(kOpenKey)) {
         Build();
         return;
@@ -472,7 +492,7 @@ InfoPanelOnDemand::InfoPanelOnDemand(WindowContext& window, QString settingsFile
 }
 
 void InfoPanelOnDemand::Build() {
-    panel_ = std::make_unique<InfoPanel>(window_, settingsFile_);
+    panel_ = std::make_unique<InfoPanel>(window_, settingsFile_, &history_);
 }
 
 }  // namespace tintbook

@@ -1,8 +1,8 @@
 // The colour information window "色の情報": the selected colour in CSS forms with a copy
 // button each, its nearest names in every catalog, the WCAG contrast of the preview, the colours
-// as viewers with a colour-vision deficiency see them, and a search by name, reading or code. It
-// reads the main window's state when the window signals a change, and picks through the window's
-// own swatch handlers.
+// as viewers with a colour-vision deficiency see them, and a search by name, reading or code;
+// beside them the loupe over the screen and the history of picks. It reads the main window's
+// state when the window signals a change, and picks through the window's own swatch handlers.
 #pragma once
 
 #include <array>
@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "info/pick_history.h"
 #include "info/vision_section.h"
 #include "names/nearest_names.h"
 #include "services/panel_settings.h"
@@ -24,13 +25,17 @@ class QPushButton;
 
 namespace tintbook {
 
+class HistorySection;
+class LoupeSection;
 class Swatch;
 
 class InfoPanel : public QWidget {
 public:
     // `settingsFile` remembers whether the window is open; when it was open at the end of the
-    // last run, it opens again now. The window's 編集 menu item shows and hides it.
-    InfoPanel(WindowContext& window, const QString& settingsFile);
+    // last run, it opens again now. The window's 編集 menu item shows and hides it. Without a
+    // history of the program's, the panel keeps one of its own from now on.
+    InfoPanel(WindowContext& window, const QString& settingsFile,
+              PickHistory* programHistory = nullptr);
 
     // Reads the main window's colours and shows them; runs on the turn after every change
     // while the panel is shown.
@@ -40,6 +45,8 @@ public:
     // oklch(), the CSS keyword.
     static constexpr std::size_t kFormCount = 10;
     static constexpr std::size_t kCandidateCount = 10;
+    // The column of the loupe and the history, at the right.
+    static constexpr int kSideColumnWidth = 300;
 
     Swatch* sample = nullptr;
     QLabel* sampleCode = nullptr;
@@ -57,6 +64,8 @@ public:
     QLineEdit* search = nullptr;
     QLabel* searchStatus = nullptr;
     std::array<QPushButton*, kCandidateCount> candidates{};
+    LoupeSection* loupe = nullptr;
+    HistorySection* history = nullptr;
     VisionSection* vision = nullptr;
 
 protected:
@@ -84,6 +93,7 @@ private:
 
     WindowContext& w_;
     PanelSettings settings_;
+    std::unique_ptr<PickHistory> ownHistory_;
     bool windowClosing_ = false;
     bool placed_ = false;  // has a position, remembered or chosen
     std::array<QString, kFormCount> forms_;
@@ -101,12 +111,14 @@ public:
 
     // Null until the panel is first needed.
     InfoPanel* panel() const { return panel_.get(); }
+    const PickHistory& history() const { return history_; }
 
 private:
     void Build();
 
     WindowContext& window_;
     QString settingsFile_;
+    PickHistory history_;  // kept from the start, whether the panel is built or not
     std::unique_ptr<InfoPanel> panel_;
 };
 

@@ -18,17 +18,25 @@ bool Palette::MRA_MouseDown(int index, int, int) {
         window_.StartColorDrag(slot);
         return true;
     }
-    if (keys.command) {
-        slot->setFill(window_.selectColor);
-        return true;
-    }
-    // Marked first and released by ResetRA when it was the marked slot already: a second
-    // click on the same slot leaves it raised.
+    if (keys.command)
+        StoreInSlot(index);
+    else
+        RecallSlot(index);
+    return true;
+}
+
+void Palette::StoreInSlot(int index) {
+    MRA.at(std::size_t(index))->setFill(window_.selectColor);
+}
+
+// Marked first and released by ResetRA when it was the marked slot already: a second click on
+// the same slot leaves it raised.
+void Palette::RecallSlot(int index) {
+    Swatch* slot = MRA.at(std::size_t(index));
     SetMarked(slot);
     window_.ResetRA();
     window_.cIndex[kMarkSlot] = index;
     window_.PickColor(slot->fill(), QStringLiteral("MemoryColor %1").arg(index + 1));
-    return true;
 }
 
 void Palette::MRA_DropObject(int index, const QMimeData& obj) {

@@ -10,9 +10,13 @@ namespace tintbook {
 
 bool Palette::MixRA_MouseDown(int, int) {
     SetRaised(MixRA);
+    PickWell();
+    return true;
+}
+
+void Palette::PickWell() {
     window_.ResetRA();
     window_.PickColor(MixRA->fill(), QStringLiteral("MixedColor"));
-    return true;
 }
 
 void Palette::MixRA_MouseUp(int, int) {

@@ -3,14 +3,43 @@
 // picture every colour drag carries.
 #include "palette/palette.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include "ui/color_drag.h"
 #include "ui/controls.h"
+#include "ui/swatch_group.h"
 
 namespace tintbook {
 
-Palette::Palette(WindowContext& window, QMenu& file, QAction* before) : window_(window) {
+namespace {
+QString CodeOf(const Swatch* s) {
+    return QString::fromStdString(CodeText(s->fill()));
+}
+}  // namespace
+
+Palette::Palette(WindowContext& window, QMenu& file, QAction* before, QMenu& edit)
+    : window_(window) {
     BuildFileMenu(file, before);
     BuildSlotsAndWell();
+    BuildEditMenu(edit);
+}
+
+Palette::~Palette() = default;
+
+// The keyboard's way to the slots: Ctrl+M stores the selected colour in the slot the keyboard
+// stands on (as a Ctrl-click does), Ctrl+R recalls it (as a plain click does). Neither key
+// means anything else in the window.
+void Palette::BuildEditMenu(QMenu& edit) {
+    edit.addSeparator();
+    EditStoreMemory = edit.addAction(QStringLiteral("メモリーカラーに記憶"));
+    EditStoreMemory->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(EditStoreMemory, &QAction::triggered, this,
+            [this] { StoreInSlot(int(slotGroup->currentIndex())); });
+    EditRecallMemory = edit.addAction(QStringLiteral("メモリーカラーを呼び出し"));
+    EditRecallMemory->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(EditRecallMemory, &QAction::triggered, this,
+            [this] { RecallSlot(int(slotGroup->currentIndex())); });
 }
 
 void Palette::BuildSlotsAndWell() {
@@ -21,9 +50,19 @@ void Palette::BuildSlotsAndWell() {
         slot->onPress = [this, k](int x, int y) { return MRA_MouseDown(k, x, y); };
         slot->takesDrop = BringsColor;
         slot->onDrop = [this, k](const QMimeData& obj) { MRA_DropObject(k, obj); };
+        slot->onActivate = [this, k] { RecallSlot(k); };
+        slot->describe = [slot, k] {
+            return QStringLiteral("メモリーカラー %1, %2").arg(k + 1).arg(CodeOf(slot));
+        };
+        slot->explain = [slot] {
+            const QString action =
+                QStringLiteral("クリックで呼び出し、Ctrl+クリックで記憶 (Ctrl+R, Ctrl+M)");
+            return IsMarked(slot) ? MarkText(slot) + QStringLiteral("。") + action : action;
+        };
         MRA[std::size_t(k)] = slot;
         MRA_Open(k);
     }
+    slotGroup = std::make_unique<SwatchGroup>(std::vector<Swatch*>(MRA.begin(), MRA.end()));
     // The hint stands 8 pixels high in the layout; it gets the height of its text, down to the
     // window's bottom edge, so that the letters are not cut.
     ST[11] = new Label(content, QStringLiteral("+ Command"), UiFont(Face::Mono, 12));
@@ -37,6 +76,12 @@ void Palette::BuildSlotsAndWell() {
     MixRA->onRelease = [this] { MixRA_MouseUp(0, 0); };
     MixRA->takesDrop = BringsColor;
     MixRA->onDrop = [this](const QMimeData& obj) { MixRA_DropObject(obj); };
+    MixRA->onActivate = [this] { PickWell(); };
+    MixRA->describe = [this] { return QStringLiteral("色混合, ") + CodeOf(MixRA); };
+    MixRA->explain = [] {
+        return QStringLiteral("クリックで選ぶ。Shift+ドラッグで運んだ色が混ざる");
+    };
+    wellGroup = std::make_unique<SwatchGroup>(std::vector<Swatch*>{MixRA});
 
     ST[12] = new Label(content, QStringLiteral("色混合"), UiFont(Face::Mono, 12));
     PlaceAt(ST[12], {55, 755, 40, 16});

@@ -51,9 +51,17 @@ Sampler::Sampler(WindowContext& window, QMenuBar& menus) : window_(window) {
     MouseRA->setBorders(RGB(0x77, 0x77, 0x77), RGB(0xEE, 0xEE, 0xEE));
     PlaceAt(MouseRA, {102, 123, 26, 20});
     MouseRA->onPress = [this](int x, int y) { return MouseRA_MouseDown(x, y); };
+    MouseRA->describe = [this] {
+        return QStringLiteral("マウスの下の色, ") +
+               QString::fromStdString(CodeText(MouseRA->fill()));
+    };
+    MouseRA->explain = [] { return QStringLiteral("Alt を押している間、この色を選ぶ"); };
 
+    static constexpr std::array<const char*, 3> kComponents{"マウスの下の赤", "マウスの下の緑",
+                                                            "マウスの下の青"};
     for (std::size_t i = 0; i < CEF.size(); ++i) {
         CEF[i] = MakeComponentField(content);
+        CEF[i]->setAccessibleName(QString::fromUtf8(kComponents[i]));
         PlaceAt(CEF[i], kFields[i]);
     }
 
@@ -68,16 +76,24 @@ Sampler::Sampler(WindowContext& window, QMenuBar& menus) : window_(window) {
 }
 
 // Only what changed is written: an idle program then neither repaints nor makes the X
-// server draw. What the tick writes depends on the colour alone, not on where it lies.
+// server draw. What the tick writes depends on the colour alone, not on where it lies. With
+// the information window's loupe attached, the colour is the average over its aperture, and
+// the loupe, which skips what it already shows, gets every sample.
 void Sampler::TM2_Action() {
     const std::optional<ScreenSample> sample = window_.services.screen.sample();
     if (!sample)
         return;  // a desktop that lets no program read the screen
-    const bool newColor = sample->color != SystemColor;
+    const Color seen = loupe_ ? ApertureAverage(sample->block, sample->position.x(),
+                                                sample->position.y(), loupe_->aperture())
+                                    .value_or(sample->color)
+                              : sample->color;
+    if (loupe_)
+        loupe_->ShowSample(*sample, seen);
+    const bool newColor = seen != SystemColor;
     const bool newlyHeld = sample->held.option && !optionHeldLastTick_;
     optionHeldLastTick_ = sample->held.option;
     if (newColor)
-        ShowSampledColor(sample->color);
+        ShowSampledColor(seen);
     // A pick made while Alt stays held (a click on a swatch) is taken over again.
     if (sample->held.option && (newColor || newlyHeld || window_.selectColor != SystemColor))
         TakeSampledColor();
@@ -100,6 +116,11 @@ void Sampler::TakeSampledColor() {
     window_.FillWorkbenchSwatches(SystemColor);
     window_.FillWell(SystemColor);
     window_.ChangeColorCV(SystemColor);
+}
+
+void Sampler::AttachLoupe(ScreenLoupe* loupe) {
+    loupe_ = loupe;
+    window_.services.screen.setReach(loupe ? loupe->reach() : 0);
 }
 
 bool Sampler::MouseRA_MouseDown(int, int) {

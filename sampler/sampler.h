@@ -37,6 +37,8 @@ public:
     // Where the desktop keeps the screen from the program, asks whether to pick through the
     // desktop instead of the colour dialog; false when the dialog is to be shown.
     bool ScreenPickInstead();
+    // From now on, feeds the loupe and averages over its aperture; none: the one pixel again.
+    void AttachLoupe(ScreenLoupe* loupe);
 
 private:
     void ShowSampledColor(Color c);
@@ -45,6 +47,7 @@ private:
 
     WindowContext& window_;
     bool optionHeldLastTick_ = false;
+    ScreenLoupe* loupe_ = nullptr;
 };
 
 }  // namespace tintbook

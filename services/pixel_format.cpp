@@ -41,4 +41,21 @@ Color DecodePixel(std::span<const std::uint8_t> data, const PixelFormat& format)
                Channel(pixel, format.blueMask));
 }
 
+PixelBlock DecodeBlock(std::span<const std::uint8_t> data, const PixelFormat& format, int left,
+                       int top, int width, int height) {
+    PixelBlock block{left, top, width, height, {}};
+    block.pixels.reserve(std::size_t(width * height));
+    const int pad = format.scanlinePad > 0 ? format.scanlinePad : 8;
+    const std::size_t stride = std::size_t((width * format.bitsPerPixel + pad - 1) / pad * pad / 8);
+    const std::size_t size = std::size_t(format.bitsPerPixel / 8);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const std::size_t at = std::size_t(row) * stride + std::size_t(column) * size;
+            block.pixels.push_back(at < data.size() ? DecodePixel(data.subspan(at), format)
+                                                    : Color{});
+        }
+    }
+    return block;
+}
+
 }  // namespace tintbook

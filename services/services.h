@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "color/color.h"
+#include "color/pixel_block.h"
 #include "services/random_source.h"
 #include "speech/speech_service.h"
 
@@ -36,10 +37,12 @@ struct Modifiers {
 
 // The pointer's place on the whole desktop, the colour of the screen pixel there and the
 // modifier keys held, read together: on X11 one round trip answers the place and the keys.
+// While the probe is asked to read around the pointer, the block around it too.
 struct ScreenSample {
     QPoint position;
     Color color;
     Modifiers held;
+    PixelBlock block;  // empty unless asked for
     friend bool operator==(const ScreenSample&, const ScreenSample&) = default;
 };
 
@@ -49,6 +52,9 @@ public:
     virtual ~ScreenProbe() = default;
     // The newest sample; nothing where the desktop does not let a program read the screen.
     virtual std::optional<ScreenSample> sample() = 0;
+    // How many pixels on each side of the pointer the samples from now on read into their
+    // block, cut where the screen ends; 0 (the start) reads the one pixel and no block.
+    virtual void setReach(int reach) = 0;
 };
 
 // The modifier keys held right now, asked at the moment an event or timer tick runs.

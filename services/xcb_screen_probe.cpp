@@ -23,6 +23,7 @@ Modifiers HeldIn(std::uint16_t mask) {
 class NoScreenProbe : public ScreenProbe {
 public:
     std::optional<ScreenSample> sample() override { return std::nullopt; }
+    void setReach(int) override {}
 };
 
 }  // namespace
@@ -69,8 +70,16 @@ bool XcbScreenProbe::CollectPixel() {
         if (const std::optional<PixelFormat> format = FormatOf(image->depth, image->visual)) {
             const std::span<const std::uint8_t> data(xcb_get_image_data(image),
                                                      std::size_t(xcb_get_image_data_length(image)));
-            latest_ = ScreenSample{pixelRequest_->position, DecodePixel(data, *format),
-                                   pixelRequest_->held};
+            const QPoint at = pixelRequest_->position;
+            const QRect r = pixelRequest_->block;
+            if (r.isEmpty()) {
+                latest_ = ScreenSample{at, DecodePixel(data, *format), pixelRequest_->held, {}};
+            } else {
+                PixelBlock block =
+                    DecodeBlock(data, *format, r.left(), r.top(), r.width(), r.height());
+                const Color under = block.at(at.x(), at.y());
+                latest_ = ScreenSample{at, under, pixelRequest_->held, std::move(block)};
+            }
         }
     }
     std::free(answer);
@@ -85,15 +94,33 @@ bool XcbScreenProbe::CollectPointer() {
     if (!xcb_poll_for_reply(connection_, *pointerRequest_, &answer, &error))
         return false;
     if (auto* pointer = static_cast<xcb_query_pointer_reply_t*>(answer)) {
-        const auto cookie = xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pointer->root,
-                                          pointer->root_x, pointer->root_y, 1, 1, ~0u);
-        pixelRequest_ = PixelRequest{cookie.sequence, QPoint(pointer->root_x, pointer->root_y),
-                                     HeldIn(pointer->mask)};
+        const QPoint at(pointer->root_x, pointer->root_y);
+        const QRect block = reach_ > 0 ? BlockAround(pointer->root, at) : QRect();
+        const QRect asked = block.isEmpty() ? QRect(at, QSize(1, 1)) : block;
+        const auto cookie =
+            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pointer->root,
+                          std::int16_t(asked.x()), std::int16_t(asked.y()),
+                          std::uint16_t(asked.width()), std::uint16_t(asked.height()), ~0u);
+        pixelRequest_ = PixelRequest{cookie.sequence, at, HeldIn(pointer->mask), block};
     }
     std::free(answer);
     std::free(error);
     pointerRequest_.reset();
     return true;
+}
+
+// The square of reach_ pixels on each side of the pointer, cut to the root window the pointer
+// is on.
+QRect XcbScreenProbe::BlockAround(std::uint32_t root, QPoint position) const {
+    for (auto s = xcb_setup_roots_iterator(xcb_get_setup(connection_)); s.rem;
+         xcb_screen_next(&s)) {
+        if (s.data->root != root)
+            continue;
+        const QRect square(position - QPoint(reach_, reach_),
+                           QSize(2 * reach_ + 1, 2 * reach_ + 1));
+        return square.intersected(QRect(0, 0, s.data->width_in_pixels, s.data->height_in_pixels));
+    }
+    return {};
 }
 
 // Looked up in the server's set-up once for the root's visual, which does not change.
@@ -105,8 +132,10 @@ std::optional<PixelFormat> XcbScreenProbe::FormatOf(std::uint8_t depth, std::uin
     format.mostSignificantByteFirst = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
     format.bitsPerPixel = 0;
     for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f)) {
-        if (f.data->depth == depth)
+        if (f.data->depth == depth) {
             format.bitsPerPixel = f.data->bits_per_pixel;
+            format.scanlinePad = f.data->scanline_pad;
+        }
     }
     for (auto s = xcb_setup_roots_iterator(setup); s.rem; xcb_screen_next(&s)) {
         for (auto d = xcb_screen_allowed_depths_iterator(s.data); d.rem; xcb_depth_next(&d)) {

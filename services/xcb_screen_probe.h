@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include <QRect>
+
 #include "services/pixel_format.h"
 #include "services/services.h"
 
@@ -15,7 +17,8 @@ namespace tintbook {
 // Asks the X server, on a connection of its own, where the pointer is (QueryPointer, whose
 // answer also holds the modifier keys) and what colour the one pixel there has (a 1 x 1
 // GetImage on the root window, which spans every monitor of the desktop); it never grabs the
-// screen or a window.
+// screen or a window. Asked to read around the pointer, the one GetImage takes the block
+// instead, cut to the root window, which refuses a rectangle that runs past its edges.
 //
 // The questions of one call are answered by the next: a call takes the answers that arrived
 // since the last call, sends its two requests and returns without waiting. Called every 50 ms,
@@ -31,6 +34,7 @@ public:
     XcbScreenProbe& operator=(const XcbScreenProbe&) = delete;
 
     std::optional<ScreenSample> sample() override;
+    void setReach(int reach) override { reach_ = reach; }
 
 private:
     XcbScreenProbe(xcb_connection_t* connection, std::uint32_t root);
@@ -42,7 +46,9 @@ private:
         unsigned int sequence;
         QPoint position;
         Modifiers held;
+        QRect block;  // empty for the one pixel
     };
+    QRect BlockAround(std::uint32_t root, QPoint position) const;
 
     xcb_connection_t* connection_;
     std::uint32_t root_;  // of the default screen; the pointer's answer names its own
@@ -51,6 +57,7 @@ private:
     std::optional<ScreenSample> latest_;
     std::uint32_t formatVisual_ = 0;  // the visual whose format is kept in format_
     std::optional<PixelFormat> format_;
+    int reach_ = 0;
 };
 
 // The probe this desktop allows. Where it allows none, says once on standard error why and

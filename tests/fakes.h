@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
+#include <QRect>
 #include <QTemporaryDir>
 
 #include "catalogs/catalogs.h"
@@ -64,16 +66,33 @@ public:
 };
 
 // The pixel under the pointer; the keys held are those of the fake keyboard, as on a desktop.
+// Asked to read around the pointer, the block is cut to a 1280 x 1024 screen and coloured by
+// `image` (every pixel `pixel` without one).
 class FakeScreen : public ScreenProbe {
 public:
     explicit FakeScreen(const FakeKeyboard& keyboard) : keyboard_(keyboard) {}
     std::optional<ScreenSample> sample() override {
         if (!readable)
             return std::nullopt;
-        return ScreenSample{cursor, pixel, keyboard_.held};
+        ScreenSample s{cursor, image ? image(cursor.x(), cursor.y()) : pixel, keyboard_.held, {}};
+        if (reach > 0) {
+            const QRect r =
+                QRect(cursor - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1))
+                    .intersected(QRect(0, 0, 1280, 1024));
+            s.block = {r.left(), r.top(), r.width(), r.height(), {}};
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x)
+                    s.block.pixels.push_back(image ? image(x, y) : pixel);
+            }
+            s.color = s.block.at(cursor.x(), cursor.y());
+        }
+        return s;
     }
+    void setReach(int r) override { reach = r; }
     QPoint cursor;
     Color pixel;
+    std::function<Color(int x, int y)> image;
+    int reach = 0;
     bool readable = true;  // false: a desktop that lets no program read the screen
 
 private:

@@ -88,6 +88,22 @@ void Swatch::paintEvent(QPaintEvent*) {
         p.fillRect(i, h - 1 - i, w - 2 * i, 1, br);  // bottom
         p.fillRect(w - 1 - i, i, 1, h - 2 * i, br);  // right
     }
+    // Where the keyboard stands: a black ring in a white one inside the bevel, seen on any
+    // fill and unlike either bevel look.
+    if (hasFocus()) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(Qt::white);
+        p.drawRect(b, b, w - 2 * b - 1, h - 2 * b - 1);
+        p.setPen(Qt::black);
+        p.drawRect(b + 1, b + 1, w - 2 * b - 3, h - 2 * b - 3);
+    }
+}
+
+void Swatch::keyPressEvent(QKeyEvent* event) {
+    if (onKey && onKey(event))
+        event->accept();
+    else
+        PressableWidget::keyPressEvent(event);
 }
 
 void Swatch::dragEnterEvent(QDragEnterEvent* event) {
@@ -113,6 +129,10 @@ void SetMarked(Swatch* s) {
 
 bool IsMarked(const Swatch* s) {
     return s->topLeftColor() == kShade && s->bottomRightColor() == kLight;
+}
+
+QString MarkText(const Swatch* s) {
+    return IsMarked(s) ? QStringLiteral("選択中") : QString();
 }
 
 RoundRect::RoundRect(QWidget* parent, Color fill, Color border, int cornerOval)
@@ -193,8 +213,12 @@ void Label::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+// The text is set once the column is a column: a screen reader running at start asks about a
+// label as its text is set, and Qt keeps the answer it got.
 LineColumn::LineColumn(QWidget* parent, const QString& text, const QFont& font, int pitch)
-    : Label(parent, text, font), pitch_(pitch) {}
+    : Label(parent, QString(), font), pitch_(pitch) {
+    setText(text);
+}
 
 void LineColumn::paintEvent(QPaintEvent*) {
     QPainter p(this);

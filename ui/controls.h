@@ -19,6 +19,7 @@
 #include "ui/fonts.h"
 #include "ui/layout.h"
 
+class QKeyEvent;
 class QMimeData;
 
 namespace tintbook {
@@ -74,8 +75,20 @@ public:
     std::function<bool(const QMimeData&)> takesDrop;
     std::function<void(const QMimeData&)> onDrop;
 
+    // What a screen reader is told of the swatch: its name and what it shows or does, asked
+    // only when a reader asks, so that a start without one builds no text.
+    std::function<QString()> describe;
+    std::function<QString()> explain;
+    // What a plain click does, without the modifier keys a click reads: the default action of
+    // the swatch for a reader, and Enter or Space when the keyboard stands on it. A swatch
+    // without one only shows a colour.
+    std::function<void()> onActivate;
+    // The keys a group of swatches moves by; true when the key was taken.
+    std::function<bool(QKeyEvent*)> onKey;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -86,10 +99,16 @@ private:
     Color bottomRight_ = RGB(0x77, 0x77, 0x77);
 };
 
+// Lets screen readers reach the swatches and label columns (Qt asks only once a reader is
+// running). Call once, before the first window shows.
+void InstallAccessibleControls();
+
 // The two bevel looks every swatch switches between.
 void SetRaised(Swatch* s);
 void SetMarked(Swatch* s);
 bool IsMarked(const Swatch* s);
+// What a screen reader says of a swatch's mark: "選択中" while it shows the marked border.
+QString MarkText(const Swatch* s);
 
 // A filled rectangle with rounded corners and a border.
 class RoundRect : public PressableWidget {
@@ -153,7 +172,8 @@ private:
 };
 
 // A multi-line label whose lines stand at a fixed pitch, so that line k sits beside the
-// k-th swatch of its column. The text keeps its lines separated by carriage returns.
+// k-th swatch of its column. The text keeps its lines separated by carriage returns. A screen
+// reader skips it: the swatches beside it carry each row's code and name.
 class LineColumn : public Label {
 public:
     LineColumn(QWidget* parent, const QString& text, const QFont& font, int pitch);

@@ -19,8 +19,10 @@ TabPanel::TabPanel(QWidget* parent, const QRect& geometry, std::span<const TabPa
                                        [number](const TabPage& p) { return p.page == number; });
         if (page == pages.end())
             qFatal("tintbook: no tab page numbered %d", number);
-        bar_->addTab(QString::fromUtf8(page->tab.data(), qsizetype(page->tab.size())));
+        const QString caption = QString::fromUtf8(page->tab.data(), qsizetype(page->tab.size()));
+        bar_->addTab(caption);
         pages_.push_back(new QWidget(this));
+        pages_.back()->setAccessibleName(caption);  // a reader names a page by its tab
     }
     QObject::connect(bar_, &QTabBar::currentChanged, this, [this](int index) {
         showOnly(index);

@@ -23,6 +23,19 @@ namespace tintbook {
 class Backdrop;
 class Swatch;
 
+// The information window's loupe, as the sampler sees it: while one is attached, the sampler
+// reads the block around the pointer, takes the colour under the mouse as the average over the
+// aperture, and hands the loupe each sample; with none it reads the one pixel.
+class ScreenLoupe {
+public:
+    virtual ~ScreenLoupe() = default;
+    virtual int reach() const = 0;     // pixels read on each side of the pointer
+    virtual int aperture() const = 0;  // the side of the averaged square: 1, 3, 5, 7 or 9
+    // A sample and the colour the sampler made of it; the same sample comes again while the
+    // screen is still.
+    virtual void ShowSample(const ScreenSample& sample, Color color) = 0;
+};
+
 class WindowContext {
 public:
     explicit WindowContext(Services platform) : services(platform) {}
@@ -78,6 +91,8 @@ public:
     // Where the desktop keeps the screen from the program, offers its own pick instead of the
     // colour dialog; false when the dialog is to be shown.
     virtual bool ScreenPickInstead() = 0;
+    // Hands the sampler the loupe to feed, or none.
+    virtual void AttachLoupe(ScreenLoupe* loupe) = 0;
 
     // --- the main window itself, for a window that stands beside it ------------------------
     virtual QWidget& mainWindow() = 0;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QShortcut>
 
 #include "catalogs/catalogs.h"
 #include "corner_view/corner_view.h"
@@ -39,6 +40,7 @@ std::vector<TabPage> Pages() {
 
 // The rooms are built in the order their controls stand in the window's focus chain.
 MW::MW(Services platform) : WindowContext(platform) {
+    InstallAccessibleControls();
     QMenu* file = BuildMenus();
     setWindowTitle(QStringLiteral("Tintbook(ColorName&Code)"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -50,7 +52,7 @@ MW::MW(Services platform) : WindowContext(platform) {
     BuildShell();
     workbench_ = std::make_unique<Workbench>(*this, PP->page(kWorkbenchPage.page));
     catalogs_ = std::make_unique<Catalogs>(*this, *PP);
-    palette_ = std::make_unique<Palette>(*this, *file, FileQuit);
+    palette_ = std::make_unique<Palette>(*this, *file, FileQuit, *edit_);
     cornerView_ = std::make_unique<CornerView>(*this);
     sampler_ = std::make_unique<Sampler>(*this, *menuBar());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -62,6 +64,7 @@ MW::MW(Services platform) : WindowContext(platform) {
         catalogs_->Ln[i]->onColorChange = noteColors;
     }
     PassCopyKeyFromFieldsWithoutSelection(this);
+    BuildPageKeys();
 
     // The controls' open handlers, in the order the window opens them.
     catalogs_->PP_Open();
@@ -86,7 +89,7 @@ QMenu* MW::BuildMenus() {
     FileQuit->setMenuRole(QAction::QuitRole);
     connect(FileQuit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集"));
+    QMenu* edit = edit_ = menuBar()->addMenu(QStringLiteral("編集"));
     auto inert = [edit](const char* caption, QKeySequence keys) {
         QAction* a = edit->addAction(QString::fromUtf8(caption));
         a->setShortcut(keys);
@@ -120,12 +123,44 @@ void MW::BuildShell() {
 
     constexpr std::array<Rect, 3> kButtons{{{3, 4, 20, 20}, {3, 28, 20, 20}, {132, 145, 20, 20}}};
     constexpr std::array<int, 3> kPictures{168, 169, 184};
+    constexpr std::array<const char*, 3> kNames{"プレビューを元に戻す", "角の眺めの切り替え",
+                                                "Alt で取る色の印"};
     for (int i = 0; i < 3; ++i) {
         auto* button = new Canvas(content);
         PlaceAt(button, kButtons[i]);
+        button->setAccessibleName(QString::fromUtf8(kNames[std::size_t(i)]));
         button->setBackdrop(&ResourcePicture(kPictures[i]));
         button->onPress = [this, i](int x, int y) { return BCV_MouseDown(i, x, y); };
         BCV[i] = button;
+    }
+}
+
+void MW::BuildPageKeys() {
+    // Shift+Tab arrives as Backtab; both spellings are bound.
+    const std::array<std::pair<QKeyCombination, int>, 3> keys{{
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+    }};
+    for (const auto& [combination, step] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(combination), this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { TurnPage(step); });
+    }
+}
+
+void MW::TurnPage(int step) {
+    QWidget* left = PP->page(PP->currentPage());
+    const bool keyboardOnPage = left->isAncestorOf(QApplication::focusWidget());
+    const int count = PP->pageCount();
+    PP->setCurrentPage((PP->currentPage() + step + count) % count);
+    if (!keyboardOnPage)
+        return;
+    QWidget* page = PP->page(PP->currentPage());
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
     }
 }
 
@@ -254,6 +289,10 @@ void MW::FillWorkbenchSwatches(Color c) {
 
 bool MW::ScreenPickInstead() {
     return sampler_->ScreenPickInstead();
+}
+
+void MW::AttachLoupe(ScreenLoupe* loupe) {
+    sampler_->AttachLoupe(loupe);
 }
 
 QWidget& MW::mainWindow() {

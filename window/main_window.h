@@ -66,6 +66,9 @@ public:
     void PP_Change();
     bool BCV_MouseDown(int index, int x, int y);
     void PrefFile(const QString& mode);
+    // Ctrl+Tab and Ctrl+Shift+Tab: the next or the previous page of the tab panel, round. The
+    // keyboard, when it stood on the page left, goes to the first stop of the new page.
+    void TurnPage(int step);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -87,11 +90,13 @@ private:
     void ChangeColorCV(Color c) override;
     void FillWorkbenchSwatches(Color c) override;
     bool ScreenPickInstead() override;
+    void AttachLoupe(ScreenLoupe* loupe) override;
     QWidget& mainWindow() override;
     QAction& infoMenuItem() override;
 
     QMenu* BuildMenus();
     void BuildShell();
+    void BuildPageKeys();
     void LoadPreferences();
     void SavePreferences();
 
@@ -100,6 +105,7 @@ private:
     std::unique_ptr<Palette> palette_;
     std::unique_ptr<CornerView> cornerView_;
     std::unique_ptr<Sampler> sampler_;
+    QMenu* edit_ = nullptr;
     bool draggingWindow_ = false;
     bool closed_ = false;
 };

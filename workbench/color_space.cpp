@@ -18,15 +18,21 @@ const QString kMarker = QStringLiteral("★");
 void Workbench::BuildColorSpace(QWidget* page) {
     ColorCV = new Canvas(page);
     PlaceAt(ColorCV, kColorSpaceCanvas);
+    ColorCV->setAccessibleName(QStringLiteral("色空間の図"));
+    ColorCV->setAccessibleDescription(
+        QStringLiteral("RGB の立方体に、選んだ色の位置を★で示す。地の色が選んだ色"));
     for (std::size_t i = 0; i < ScaleCV.size(); ++i) {
         ScaleCV[i] = new Canvas(page);
         PlaceAt(ScaleCV[i], kScales[i].rect);
         ScaleCV[i]->setBackdrop(&ResourcePicture(kScales[i].picture));
+        ScaleCV[i]->setAccessibleName(QStringLiteral("目盛り"));
     }
     for (int i = 0; i < 2; ++i) {
         RGBRA[i] = new Swatch(page);
         PlaceAt(RGBRA[i], kWorkbenchSwatches[std::size_t(i)]);
         RGBRA[i]->onPress = [this, i](int x, int y) { return RGBRA_MouseDown(i, x, y); };
+        RGBRA[i]->onActivate = [this, i] { RGBRA_MouseDown(i, 0, 0); };
+        DescribeSwatch(RGBRA[i], i == 0 ? "作業の色" : "スライダーの色");
     }
 }
 

@@ -16,6 +16,12 @@ void Workbench::BuildComparison(QWidget* page) {
         LabRA[i]->setBorders(RGB(0x40, 0x40, 0x40), RGB(0x40, 0x40, 0x40));
         PlaceAt(LabRA[i], kComparisonSwatches[std::size_t(i)]);
         LabRA[i]->onPress = [this, i](int x, int y) { return LabRA_MouseDown(i, x, y); };
+        LabRA[i]->onActivate = [this, i] { LabRA_MouseDown(i, 0, 0); };
+        DescribeSwatch(LabRA[i], i == 0 ? "色差の一つ目の色" : "色差の二つ目の色");
+        LabRA[i]->explain = [i] {
+            return i == 0 ? QStringLiteral("クリックで今の色を一つ目として記憶")
+                          : QStringLiteral("クリックで今の色を一つ目と比べる");
+        };
     }
 }
 

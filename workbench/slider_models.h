@@ -26,6 +26,7 @@ struct SliderRow {
     int initial;
     int pageStep;
     std::string_view word;  // spoken when the slider is pressed
+    std::string_view name;  // what a screen reader calls it
 };
 
 // What the active model hands to the others: its colour, and the grey level 0..255 that the
@@ -59,33 +60,33 @@ constexpr Lead LeadOf(Color c) {
 }
 
 inline constexpr std::array<SliderRow, 3> kRgbSliders{{
-    {{387, 253, 255, 16}, 0, 255, 0, 50, "Red"},
-    {{387, 283, 255, 16}, 0, 255, 0, 50, "Green"},
-    {{387, 313, 255, 16}, 0, 255, 0, 50, "Blue"},
+    {{387, 253, 255, 16}, 0, 255, 0, 50, "Red", "赤 (R)"},
+    {{387, 283, 255, 16}, 0, 255, 0, 50, "Green", "緑 (G)"},
+    {{387, 313, 255, 16}, 0, 255, 0, 50, "Blue", "青 (B)"},
 }};
 
 inline constexpr std::array<SliderRow, 3> kCmySliders{{
-    {{387, 361, 255, 16}, 0, 255, 255, 5, "Cian"},
-    {{387, 391, 255, 16}, 0, 255, 255, 5, "Magenta"},
-    {{387, 422, 255, 16}, 0, 255, 255, 5, "Yellow"},
+    {{387, 361, 255, 16}, 0, 255, 255, 5, "Cian", "シアン (C)"},
+    {{387, 391, 255, 16}, 0, 255, 255, 5, "Magenta", "マゼンタ (M)"},
+    {{387, 422, 255, 16}, 0, 255, 255, 5, "Yellow", "イエロー (Y)"},
 }};
 
 inline constexpr std::array<SliderRow, 3> kHsvSliders{{
-    {{387, 490, 255, 16}, 0, 255, 0, 5, "Hue"},
-    {{387, 520, 255, 16}, 0, 255, 0, 5, "Satulation"},
-    {{387, 548, 255, 16}, 0, 255, 0, 5, "Value"},
+    {{387, 490, 255, 16}, 0, 255, 0, 5, "Hue", "色相 (H)"},
+    {{387, 520, 255, 16}, 0, 255, 0, 5, "Satulation", "彩度 (S)"},
+    {{387, 548, 255, 16}, 0, 255, 0, 5, "Value", "明度 (V)"},
 }};
 
 // Upright, value 0 (white) at the top, beside the white-to-black scale.
 inline constexpr std::array<SliderRow, 1> kGreySliders{{
-    {{178, 476, 20, 255}, 0, 255, 255, 5, "BlackWhite"},
+    {{178, 476, 20, 255}, 0, 255, 255, 5, "BlackWhite", "白黒"},
 }};
 
 // In slider order: a, b, L.
 inline constexpr std::array<SliderRow, 3> kLabSliders{{
-    {{387, 663, 255, 16}, -127, 128, 0, 5, "GreenRed"},
-    {{387, 694, 255, 16}, -127, 128, 0, 5, "BlueYellow"},
-    {{387, 634, 255, 16}, 0, 255, 0, 5, "Luminance"},
+    {{387, 663, 255, 16}, -127, 128, 0, 5, "GreenRed", "a*"},
+    {{387, 694, 255, 16}, -127, 128, 0, 5, "BlueYellow", "b*"},
+    {{387, 634, 255, 16}, 0, 255, 0, 5, "Luminance", "L*"},
 }};
 
 inline std::string Decimal(int v) {
@@ -97,24 +98,24 @@ inline std::string Hex(int v) {
 
 // Decimal red, green, blue, then the same as two hex digits. The only fields a user types in.
 inline constexpr std::array<FieldRow, 6> kRgbFields{{
-    {{649, 250, 45, 18}, "0", Align::Center, 0, Decimal},
-    {{649, 281, 45, 18}, "0", Align::Center, 1, Decimal},
-    {{649, 313, 45, 18}, "0", Align::Center, 2, Decimal},
-    {{698, 250, 45, 18}, "00", Align::Center, 0, Hex},
-    {{698, 281, 45, 18}, "00", Align::Center, 1, Hex},
-    {{698, 313, 45, 18}, "00", Align::Center, 2, Hex},
+    {{649, 250, 45, 18}, "0", Align::Center, 0, Decimal, "10進"},
+    {{649, 281, 45, 18}, "0", Align::Center, 1, Decimal, "10進"},
+    {{649, 313, 45, 18}, "0", Align::Center, 2, Decimal, "10進"},
+    {{698, 250, 45, 18}, "00", Align::Center, 0, Hex, "16進"},
+    {{698, 281, 45, 18}, "00", Align::Center, 1, Hex, "16進"},
+    {{698, 313, 45, 18}, "00", Align::Center, 2, Hex, "16進"},
 }};
 
 inline std::string CmyPercent(int v) {
     return PercentText(TruncatedPercent(v));
 }
 inline constexpr std::array<FieldRow, 6> kCmyFields{{
-    {{649, 358, 45, 18}, "255", Align::Center, 0, Decimal},
-    {{649, 389, 45, 18}, "255", Align::Center, 1, Decimal},
-    {{649, 420, 45, 18}, "255", Align::Center, 2, Decimal},
-    {{698, 358, 45, 18}, "100％", Align::Right, 0, CmyPercent},
-    {{698, 389, 45, 18}, "100％", Align::Right, 1, CmyPercent},
-    {{698, 420, 45, 18}, "100％", Align::Right, 2, CmyPercent},
+    {{649, 358, 45, 18}, "255", Align::Center, 0, Decimal, "10進"},
+    {{649, 389, 45, 18}, "255", Align::Center, 1, Decimal, "10進"},
+    {{649, 420, 45, 18}, "255", Align::Center, 2, Decimal, "10進"},
+    {{698, 358, 45, 18}, "100％", Align::Right, 0, CmyPercent, "％"},
+    {{698, 389, 45, 18}, "100％", Align::Right, 1, CmyPercent, "％"},
+    {{698, 420, 45, 18}, "100％", Align::Right, 2, CmyPercent, "％"},
 }};
 
 inline std::string Degrees(int v) {
@@ -124,16 +125,16 @@ inline std::string Percent(int v) {
     return PercentText(RoundedPercent(v));
 }
 inline constexpr std::array<FieldRow, 3> kHsvFields{{
-    {{649, 488, 45, 18}, "0°", Align::Right, 0, Degrees},
-    {{650, 519, 45, 18}, "0％", Align::Right, 1, Percent},
-    {{650, 548, 45, 18}, "0％", Align::Right, 2, Percent},
+    {{649, 488, 45, 18}, "0°", Align::Right, 0, Degrees, "度"},
+    {{650, 519, 45, 18}, "0％", Align::Right, 1, Percent, "％"},
+    {{650, 548, 45, 18}, "0％", Align::Right, 2, Percent, "％"},
 }};
 
 // The grey level (255 - the slider's value) in decimal, hexadecimal and percent.
 inline constexpr std::array<FieldRow, 3> kGreyFields{{
-    {{227, 481, 45, 18}, "0", Align::Center, 0, [](int v) { return Decimal(255 - v); }},
-    {{227, 503, 45, 18}, "00", Align::Center, 0, [](int v) { return Hex(255 - v); }},
-    {{227, 526, 45, 18}, "0%", Align::Right, 0, [](int v) { return Percent(255 - v); }},
+    {{227, 481, 45, 18}, "0", Align::Center, 0, [](int v) { return Decimal(255 - v); }, "10進"},
+    {{227, 503, 45, 18}, "00", Align::Center, 0, [](int v) { return Hex(255 - v); }, "16進"},
+    {{227, 526, 45, 18}, "0%", Align::Right, 0, [](int v) { return Percent(255 - v); }, "％"},
 }};
 
 // a, b, L as shown.
@@ -141,9 +142,9 @@ inline std::string LabText(int v) {
     return DecimalText(LabShown(v));
 }
 inline constexpr std::array<FieldRow, 3> kLabFields{{
-    {{649, 662, 45, 18}, "0", Align::Right, 0, LabText},
-    {{649, 692, 45, 18}, "0", Align::Right, 1, LabText},
-    {{649, 631, 45, 18}, "50", Align::Right, 2, LabText},
+    {{649, 662, 45, 18}, "0", Align::Right, 0, LabText, ""},
+    {{649, 692, 45, 18}, "0", Align::Right, 1, LabText, ""},
+    {{649, 631, 45, 18}, "50", Align::Right, 2, LabText, ""},
 }};
 
 // Each model's conversion to RGB (with the grey level it gives) and from RGB, and the point of

@@ -20,8 +20,19 @@ QString Text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QLineEdit* MakeField(QWidget* page, const FieldRow& row, bool typed) {
+// A field's name for a screen reader: its slider's, then how it shows the value.
+QString FieldName(std::string_view sliderName, std::string_view form) {
+    QStringList parts;
+    for (const std::string_view part : {sliderName, form}) {
+        if (!part.empty())
+            parts << ToQString(part);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QLineEdit* MakeField(QWidget* page, const FieldRow& row, bool typed, std::string_view sliderName) {
     auto* field = new QLineEdit(page);
+    field->setAccessibleName(FieldName(sliderName, row.form));
     field->setFont(UiFont(Face::System, 12, typed));
     field->setText(ToQString(row.text));
     field->setAlignment(row.align == Align::Center ? Qt::AlignCenter
@@ -67,10 +78,13 @@ void Workbench::BuildSliderPanel(QWidget* page) {
     }
     for (std::size_t m = 0; m < kSliderModels.size(); ++m) {
         const SliderModel& model = kSliderModels[m];
-        for (std::size_t f = 0; f < model.fields.size(); ++f)
-            models_[m].fields[f] = MakeField(page, model.fields[f], model.typed);
+        for (std::size_t f = 0; f < model.fields.size(); ++f) {
+            const FieldRow& row = model.fields[f];
+            models_[m].fields[f] =
+                MakeField(page, row, model.typed, model.sliders[std::size_t(row.slider)].name);
+        }
     }
-    LABEF[3] = MakeField(page, kDifferenceField, false);
+    LABEF[3] = MakeField(page, kDifferenceField, false, {});
     for (std::size_t i = 0; i < RGBEF.size(); ++i) {
         connect(RGBEF[i], &QLineEdit::textEdited, this, [this, i] { RGBEF_TextChange(int(i)); });
         connect(RGBEF[i], &QLineEdit::editingFinished, this,
@@ -91,6 +105,7 @@ void Workbench::BuildSliders(QWidget* page, std::size_t m) {
         auto* s = new Slider(page, model.upright ? Qt::Vertical : Qt::Horizontal, row.minimum,
                              row.maximum, row.pageStep);
         s->setValue(row.initial);
+        s->setAccessibleName(ToQString(row.name));
         PlaceAt(s, row.rect);
         if (model.upright) {
             s->setInvertedAppearance(true);

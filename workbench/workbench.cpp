@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "ui/controls.h"
+#include "ui/swatch_group.h"
 
 namespace tintbook {
 
@@ -12,6 +13,18 @@ Workbench::Workbench(WindowContext& window, QWidget* page) : window_(window) {
     BuildSliderPanel(page);
     BuildColorSpace(page);
     BuildComparison(page);
+    swatchGroup =
+        std::make_unique<SwatchGroup>(std::vector<Swatch*>{RGBRA[0], RGBRA[1], LabRA[0], LabRA[1]});
+}
+
+Workbench::~Workbench() = default;
+
+void Workbench::DescribeSwatch(Swatch* swatch, const char* what) {
+    swatch->describe = [swatch, what] {
+        return QString::fromUtf8(what) + QStringLiteral(", ") +
+               QString::fromStdString(CodeText(swatch->fill()));
+    };
+    swatch->explain = [swatch] { return MarkText(swatch); };
 }
 
 void Workbench::FillSwatches(Color c) {

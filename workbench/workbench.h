@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <span>
 
 #include <QObject>
@@ -24,11 +25,13 @@ class Canvas;
 class Label;
 class Slider;
 class Swatch;
+class SwatchGroup;
 
 class Workbench : public QObject {
 public:
     // Builds the page's controls on page.
     Workbench(WindowContext& window, QWidget* page);
+    ~Workbench() override;
 
     // --- properties ------------------------------------------------------------------------
     int SLChenged = 0;  // the model the user took hold of last: 0 RGB, 1 CMY, 2 HSV, 3 grey/L*a*b*
@@ -54,6 +57,7 @@ public:
     std::array<Canvas*, 18> ScaleCV{};
     std::array<Swatch*, 2> RGBRA{};
     std::array<Swatch*, 2> LabRA{};
+    std::unique_ptr<SwatchGroup> swatchGroup;  // the keyboard's way to the four swatches
 
     // --- handlers --------------------------------------------------------------------------
     void ColorCV_Open();
@@ -98,6 +102,8 @@ private:
     void BuildSliders(QWidget* page, std::size_t model);
     void BuildColorSpace(QWidget* page);
     void BuildComparison(QWidget* page);
+    // A workbench swatch's name for a screen reader: what it is, and its colour's code.
+    static void DescribeSwatch(Swatch* swatch, const char* what);
     bool TakeHold(std::size_t model, int slider);
     SliderValues ValuesOf(std::size_t model) const;
     Color RgbSliderColor() const;

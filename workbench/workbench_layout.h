@@ -19,10 +19,12 @@ struct FieldRow {
     Align align;
     int slider;                       // the slider whose value it shows
     std::string (*shown)(int value);  // the text it shows for that value
+    std::string_view form;            // how it shows it, after its slider's name for a reader
 };
 
 // The difference of the comparison, LABEF(3), beside the L*a*b* fields.
-inline constexpr FieldRow kDifferenceField{{299, 685, 50, 18}, "0", Align::Center, -1, nullptr};
+inline constexpr FieldRow kDifferenceField{{299, 685, 50, 18}, "0", Align::Center, -1, nullptr,
+                                           "色差 ％"};
 
 struct WorkbenchCaption {
     int index;  // in CST

@@ -30,9 +30,10 @@ sample=$(convert "$WORK/shot.png" -crop "1x1+$((PX + 30))+$((PY + 24))" -depth 8
     tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | tr -d '#' | tr a-f A-F)
 check "the panel shows the pick" 2F4F4F "$sample"
 
-# The copy buttons stand at the right edge, 64 x 22, one per form row below the 28-pixel sample
-# row, 2 pixels apart, inside 10-pixel margins; the third copies rgb().
-xdotool mousemove --sync $((PX + PW - 10 - 32)) $((PY + 10 + 28 + 2 + 2 * 24 + 11)) click 1
+# The copy buttons stand at the right edge of the first column, which the 300-pixel column of
+# the loupe and the history follows; 64 x 22, one per form row below the 28-pixel sample row,
+# 2 pixels apart, inside 10-pixel margins; the third copies rgb().
+xdotool mousemove --sync $((PX + PW - 300 - 10 - 32)) $((PY + 10 + 28 + 2 + 2 * 24 + 11)) click 1
 sleep 0.3
 check "a copy button puts its form on the clipboard" "rgb(47 79 79)" "$(clipboard)"
 

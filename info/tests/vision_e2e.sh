@@ -6,6 +6,14 @@
 source "$(dirname "$0")/../../tests/e2e/lib.sh"
 start_app
 
+# Picked before the panel opens: on a screen 1280 pixels wide it stands over the right of the
+# main window, where FireBrick is.
+click 50 67    # the 文字 target
+click 619 507  # FireBrick, page 1
+click 50 45    # the 背景 target
+click 106 610  # Lime, page 1
+sleep 0.3
+
 panel_window() { xdotool search --onlyvisible --name '^色の情報$' 2>/dev/null | head -1 || true; }
 key ctrl+i
 for _ in $(seq 50); do
@@ -15,11 +23,6 @@ done
 PANEL=$(panel_window)
 check "Ctrl+I opens the panel" yes "$([ -n "$PANEL" ] && echo yes || echo no)"
 [ -n "$PANEL" ] || finish
-
-click 50 67    # the 文字 target
-click 619 507  # FireBrick, page 1
-click 50 45    # the 背景 target
-click 106 610  # Lime, page 1
 sleep 0.3
 check "the pair passes AA for normal vision" $'ratio\t4.86\nAA\tpass' \
     "$("$TINTBOOK" --contrast firebrick lime | head -2)"

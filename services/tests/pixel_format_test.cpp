@@ -1,4 +1,5 @@
-// Reading one pixel out of the image data an X server sends, for the visuals X servers use.
+// Reading one pixel, and a block of them, out of the image data an X server sends, for the
+// visuals X servers use.
 #include "services/pixel_format.h"
 
 #include <vector>
@@ -38,6 +39,27 @@ TEST(DecodePixel, Visuals) {
     };
     for (const Row& r : rows)
         EXPECT_EQ(DecodePixel(r.data, r.format), r.expected) << r.name;
+}
+
+// Three bytes a pixel, three pixels a row: nine bytes, padded to twelve; the block keeps its
+// place on the screen.
+TEST(DecodeBlock, RowsAreReadPastTheirPadding) {
+    const std::vector<std::uint8_t> data{
+        1, 0, 0, 2, 0, 0, 3, 0, 0, 0xEE, 0xEE, 0xEE,  // first row, then three bytes of padding
+        4, 0, 0, 5, 0, 0, 6, 0, 0, 0xEE, 0xEE, 0xEE,
+    };
+    const PixelBlock block = DecodeBlock(data, PixelFormat{24, false}, 1277, 40, 3, 2);
+    EXPECT_EQ(block.left, 1277);
+    EXPECT_EQ(block.top, 40);
+    EXPECT_EQ(block.at(1279, 40), RGB(0, 0, 3));
+    EXPECT_EQ(block.at(1277, 41), RGB(0, 0, 4));
+    EXPECT_EQ(block.at(1279, 41), RGB(0, 0, 6));
+
+    const PixelBlock cut =
+        DecodeBlock(std::span(data).first(15), PixelFormat{24, false}, 0, 0, 3, 2);
+    EXPECT_EQ(cut.at(0, 1), RGB(0, 0, 4)) << "whole pixels of a short answer are read";
+    EXPECT_EQ(cut.at(1, 1), Color{}) << "and the rest is black";
+    EXPECT_EQ(cut.pixels.size(), 6u);
 }
 
 }  // namespace
