@@ -1,6 +1,6 @@
 // The colour spaces of CSS Color 4 and the conversions between them, with the matrices, white
-// points and transfer functions of that specification's own sample code, at full precision,
-// and its gamut mapping into sRGB. Qt-free.
+// points and transfer functions the CSS standard publishes, at full precision, and its gamut
+// mapping into sRGB. Qt-free.
 //
 // CIELAB here is CSS's lab(): reference white D50, reached from the D65 spaces by the Bradford
 // adaptation. The CIEDE2000 distance of perceptual.h stays on D65 CIELAB.

@@ -69,13 +69,16 @@ std::function<void(QFileDialog&)> LookAndAnswer(Seen& seen, const QString& chose
             return;
         }
         // The dialog reads its folders on a thread of its own; a list that refreshes under the
-        // user can take an Enter, and the user then chooses again.
-        for (int tries = 0; tries < 5 && dialog.isVisible(); ++tries) {
-            dialog.selectFile(chosen);
+        // user can take an Enter, and the user then chooses again. A dialog that still takes
+        // none after ten seconds is cancelled, so that the test fails instead of hanging.
+        for (int tries = 0; tries < 50 && dialog.isVisible(); ++tries) {
+            NameField(dialog)->setText(chosen);
             QTest::keyClick(NameField(dialog), Qt::Key_Return);
             if (dialog.isVisible())
                 QTest::qWait(200);
         }
+        if (dialog.isVisible())
+            dialog.reject();
     };
 }
 
