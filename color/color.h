@@ -26,6 +26,9 @@ constexpr Color RGB(int red, int green, int blue) {
                  static_cast<std::uint8_t>(ClampComponent(blue))};
 }
 
+constexpr Color kBlack = RGB(0, 0, 0);
+constexpr Color kWhite = RGB(255, 255, 255);
+
 constexpr int Red(Color c) {
     return c.red;
 }

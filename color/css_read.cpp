@@ -194,7 +194,7 @@ std::optional<Specified> HexColor(std::string_view digits) {
     return Specified{CssSpace::Srgb, {v[0] / 255, v[1] / 255, v[2] / 255}, v[3] / 255};
 }
 
-std::optional<Specified> NamedColor(std::string_view name) {
+std::optional<Specified> KeywordColor(std::string_view name) {
     std::array<char, 24> lower{};
     if (name.size() > lower.size())
         return std::nullopt;
@@ -416,7 +416,7 @@ std::optional<Specified> Specify(std::string_view text) {
     const std::span<const Token> all(tokens.items.data(), tokens.count);
     const Token& first = all.front();
     if (all.size() == 1 && first.kind == TokenKind::Ident)
-        return NamedColor(first.text);
+        return KeywordColor(first.text);
     if (all.size() == 1 && first.kind == TokenKind::Hash)
         return HexColor(first.text);
     if (first.kind != TokenKind::Function || all.back().kind != TokenKind::Close)

@@ -10,8 +10,6 @@ bool IsGrey(Color c) {
     return Hue(c) == 0 && Saturation(c) == 0;
 }
 
-constexpr Color kBlack = RGB(0, 0, 0);
-
 }  // namespace
 
 Color MixColors(Color well, Color dropped) {

@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kGimpMagic = "GIMP Palette";
 constexpr std::string_view kBlanks = " \t\f\v";
 
-std::string_view Trimmed(std::string_view s) {
+std::string_view TrimmedOfBlanks(std::string_view s) {
     const std::size_t first = s.find_first_not_of(kBlanks);
     if (first == std::string_view::npos)
         return {};
@@ -125,7 +125,7 @@ std::size_t ColorTokenLength(std::string_view rest, std::string_view separators)
 }
 
 LineReading ReadHexLine(std::string_view line) {
-    line = Trimmed(line.substr(0, line.find("//")));
+    line = TrimmedOfBlanks(line.substr(0, line.find("//")));
     if (line.starts_with(';') ||
         (line.starts_with('#') && (line.size() == 1 || !IsHexDigit(line[1]))))
         return {};
@@ -164,7 +164,7 @@ LineReading ReadGimpLine(std::string_view line) {
         if (!value)
             return {{}, PaletteProblem::NotAColor};
         component = *value;
-        line = Trimmed(line.substr(token.size()));
+        line = TrimmedOfBlanks(line.substr(token.size()));
     }
     for (const int component : rgb) {
         if (component > 255)
@@ -215,12 +215,12 @@ std::variant<std::vector<Color>, PaletteError> ReadPalette(std::string_view text
         text.remove_prefix(3);
     Lines lines(text);
     std::string_view line;
-    const bool gimp = lines.next(line) && Trimmed(line) == kGimpMagic;
+    const bool gimp = lines.next(line) && TrimmedOfBlanks(line) == kGimpMagic;
     if (!gimp)
         lines = Lines(text);  // the first line is a colour line of a hex list
     std::vector<Color> colors;
     while (lines.next(line)) {
-        const LineReading read = gimp ? ReadGimpLine(Trimmed(line)) : ReadHexLine(line);
+        const LineReading read = gimp ? ReadGimpLine(TrimmedOfBlanks(line)) : ReadHexLine(line);
         if (read.problem)
             return PaletteError{lines.number(), *read.problem, std::string(line)};
         colors.insert(colors.end(), read.colors.begin(), read.colors.end());

@@ -9,7 +9,7 @@
 namespace tintbook {
 namespace {
 
-constexpr qint64 kReadLimit = 4096;
+constexpr qint64 kPreferencesReadLimit = 4096;
 
 bool Fail(const QString& path, const QString& reason) {
     std::fprintf(stderr, "tintbook: cannot save the preferences to %s: %s\n",
@@ -24,7 +24,7 @@ QString PreferencesFilePath(const QString& folder) {
 }
 
 std::optional<std::vector<std::uint8_t>> ReadPreferencesFile(const QString& folder) {
-    const auto read = ReadRegularFile(PreferencesFilePath(folder), kReadLimit);
+    const auto read = ReadRegularFile(PreferencesFilePath(folder), kPreferencesReadLimit);
     const auto* bytes = std::get_if<QByteArray>(&read);
     if (!bytes)
         return std::nullopt;

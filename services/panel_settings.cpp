@@ -11,7 +11,7 @@
 namespace tintbook {
 namespace {
 
-constexpr qint64 kReadLimit = 64 * 1024;  // the window's settings take a few hundred bytes
+constexpr qint64 kSettingsReadLimit = 64 * 1024;  // the window's settings take a few hundred bytes
 const QString kGeneral = QStringLiteral("General");
 const QString kBytesStart = QStringLiteral("@ByteArray(");
 
@@ -152,7 +152,7 @@ QString UnescapedValue(QByteArrayView text) {
 }  // namespace
 
 PanelSettings::PanelSettings(QString path) : path_(std::move(path)) {
-    const auto read = ReadRegularFile(path_, kReadLimit);
+    const auto read = ReadRegularFile(path_, kSettingsReadLimit);
     if (const auto* text = std::get_if<QByteArray>(&read))
         values_ = Decode(*text);
 }

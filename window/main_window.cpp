@@ -25,8 +25,6 @@ namespace tintbook {
 namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 785;
-constexpr Color kWhite = RGB(255, 255, 255);
-constexpr Color kBlack = RGB(0, 0, 0);
 
 // The pages of the tab panel: the catalog pages and the workbench.
 std::vector<TabPage> Pages() {

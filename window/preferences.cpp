@@ -18,9 +18,6 @@
 namespace tintbook {
 namespace {
 
-constexpr Color kWhite = RGB(255, 255, 255);
-constexpr Color kBlack = RGB(0, 0, 0);
-
 QPoint OnTheDesktop(QPoint saved, QSize frame) {
     QList<QRect> screens;
     for (const QScreen* s : QGuiApplication::screens())

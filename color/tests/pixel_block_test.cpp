@@ -11,9 +11,6 @@
 namespace tintbook {
 namespace {
 
-constexpr Color kWhite = RGB(255, 255, 255);
-constexpr Color kBlack = RGB(0, 0, 0);
-
 // A block of the given place and size whose pixels the function colours by screen position.
 PixelBlock Block(int left, int top, int width, int height,
                  const std::function<Color(int x, int y)>& colour) {

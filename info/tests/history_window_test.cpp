@@ -24,7 +24,6 @@ namespace {
 using testing::FakeWindow;
 
 constexpr Color kSlate = RGB(0x2F, 0x4F, 0x4F);  // CRA(39), DarkSlateGray
-constexpr Color kWhite = RGB(0xFF, 0xFF, 0xFF);  // CRA(0)
 
 // The program's way: the history kept from the start, the panel built when asked for.
 struct Session {

@@ -20,8 +20,6 @@ namespace {
 
 using testing::FakeWindow;
 
-constexpr Color kWhite = RGB(255, 255, 255);
-constexpr Color kBlack = RGB(0, 0, 0);
 constexpr QPoint kOnWhite(100, 100);  // x + y even: a white square
 constexpr QPoint kOnBlack(101, 100);
 

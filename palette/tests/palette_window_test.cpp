@@ -17,7 +17,6 @@ namespace {
 using testing::FakeWindow;
 
 constexpr Color kSlate = RGB(0x2F, 0x4F, 0x4F);
-constexpr Color kWhite = RGB(0xFF, 0xFF, 0xFF);
 
 // The page-1 swatch of a web colour.
 int WebIndex(std::string_view code) {

@@ -18,9 +18,6 @@ using testing::PrefBytesEqual;
 using testing::PrefRecordsEqual;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr Color kWhite = RGB(255, 255, 255);
-constexpr Color kBlack = RGB(0, 0, 0);
-
 Bytes Fixture(const std::string& name) {
     std::ifstream in(TINTBOOK_FIXTURES "/" + name, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -27,8 +27,6 @@ namespace {
 
 using testing::FakeWindow;
 
-constexpr Color kWhite = RGB(255, 255, 255);
-constexpr Color kBlack = RGB(0, 0, 0);
 constexpr Color kFreshWell = RGB(0x00, 0x80, 0xFF);  // the mixing well as it is created
 constexpr Color kDarkSlateGray = RGB(0x2F, 0x4F, 0x4F);
 
