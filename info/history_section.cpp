@@ -31,11 +31,7 @@ HistorySection::HistorySection(WindowContext& window, PickHistory& history, QWid
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    auto* heading = new QLabel(QStringLiteral("履歴"), this);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    column->addWidget(heading);
+    column->addWidget(SectionHeading(this, QStringLiteral("履歴")));
 
     auto* scroll = new QScrollArea(this);
     scroll->setAccessibleName(QStringLiteral("履歴"));

@@ -128,14 +128,6 @@ QString SearchStatusText(const QString& text, std::size_t hits) {
     return count;
 }
 
-QLabel* Heading(QWidget* parent, const char* text) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 const QString kOpenKey = QStringLiteral("InfoPanel/open");
 const QString kGeometryKey = QStringLiteral("InfoPanel/geometry");
 
@@ -237,7 +229,7 @@ void InfoPanel::BuildForms(QGridLayout* grid) {
 }
 
 void InfoPanel::BuildNearest(QGridLayout* grid) {
-    grid->addWidget(Heading(this, "近い名前"), 0, 0, 1, 2);
+    grid->addWidget(SectionHeading(this, QStringLiteral("近い名前")), 0, 0, 1, 2);
     auto* note = new QLabel(QStringLiteral("距離は CIEDE2000（CIELAB、D65）による色差 ΔE00。\n"
                                            "ワークベンチの「L*a*b*」とは別の尺度です。"),
                             this);
@@ -259,7 +251,7 @@ void InfoPanel::BuildNearest(QGridLayout* grid) {
 }
 
 void InfoPanel::BuildContrast(QGridLayout* grid) {
-    grid->addWidget(Heading(this, "コントラスト（WCAG 2.x）"), 0, 0, 1, 2);
+    grid->addWidget(SectionHeading(this, QStringLiteral("コントラスト（WCAG 2.x）")), 0, 0, 1, 2);
     textRatio = new QLabel(this);
     grid->addWidget(textRatio, 1, 0, 1, 2);
     for (std::size_t i = 0; i < textVerdicts.size(); ++i) {
@@ -284,7 +276,7 @@ void InfoPanel::BuildVision(QGridLayout* grid) {
 }
 
 void InfoPanel::BuildSearch(QGridLayout* grid) {
-    grid->addWidget(Heading(this, "検索"), 0, 0);
+    grid->addWidget(SectionHeading(this, QStringLiteral("検索")), 0, 0);
     search = new QLineEdit(this);
     search->setPlaceholderText(QStringLiteral(
         "名前・よみ・ローマ字・コード（tomato、桜色、さくら、sakura、#f63、rgb(255 99 71)）"));

@@ -49,11 +49,7 @@ LoupeSection::LoupeSection(WindowContext& window, PanelSettings& settings, QWidg
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(4);
-    auto* heading = new QLabel(QStringLiteral("ルーペ"), this);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    grid->addWidget(heading, 0, 0, 1, 2);
+    grid->addWidget(SectionHeading(this, QStringLiteral("ルーペ")), 0, 0, 1, 2);
 
     view = new LoupeView(this);
     view->setAccessibleName(QStringLiteral("ルーペ"));

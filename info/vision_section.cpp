@@ -133,11 +133,7 @@ VisionSection::VisionSection(QWidget* parent) : QWidget(parent) {
 
 // The title with the severity control beside it, what the model does, and the column heads.
 void VisionSection::BuildHeading(QGridLayout* grid) {
-    auto* heading = new QLabel(QStringLiteral("色覚シミュレーション"), this);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    grid->addWidget(heading, 0, 0, 1, 3);
+    grid->addWidget(SectionHeading(this, QStringLiteral("色覚シミュレーション")), 0, 0, 1, 3);
 
     auto* strength = new QHBoxLayout;
     strength->setSpacing(8);  // the slider's groove runs to its edge, right up to the caption

@@ -191,6 +191,14 @@ void Slider::wheelEvent(QWheelEvent* event) {
     QSlider::wheelEvent(event);
 }
 
+QLabel* SectionHeading(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
 Label::Label(QWidget* parent, const QString& text, const QFont& font) : QLabel(parent) {
     setFont(font);
     setText(text);

@@ -155,6 +155,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 };
 
+// The bold title of a section of the information window.
+QLabel* SectionHeading(QWidget* parent, const QString& text);
+
 // A static text that takes presses (so a press never reaches the window beneath).
 class Label : public QLabel {
 public:
