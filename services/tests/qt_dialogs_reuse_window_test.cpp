@@ -19,7 +19,16 @@
 
 #include "services/qt_dialogs.h"
 
-#ifdef __SANITIZE_ADDRESS__
+// GCC says AddressSanitizer is on with a macro, Clang through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define TINTBOOK_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TINTBOOK_ADDRESS_SANITIZER
+#endif
+#endif
+
+#ifdef TINTBOOK_ADDRESS_SANITIZER
 // AddressSanitizer's own count of the heap in use; GCC ships its library without the header.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
@@ -117,7 +126,7 @@ TEST(QtDialogs, OneFileDialogServesSavingAndOpeningInTurn) {
 
 // In use on the heap, in bytes: AddressSanitizer's own count where it takes the place of malloc.
 long long HeapInUse() {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef TINTBOOK_ADDRESS_SANITIZER
     return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
 #else
     const struct mallinfo2 m = mallinfo2();
