@@ -4,13 +4,19 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
+#include <QIcon>
+#include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QWindow>
 
 #include "services/panel_settings.h"
 
@@ -19,6 +25,31 @@ namespace tintbook {
 namespace {
 
 const QString kFolderKey = QStringLiteral("FileDialogs/folder");
+
+QLineEdit* nameField(QFileDialog& dialog) {
+    return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// Qt's file list gives the header of its name column a new blank picture at every paint, which
+// would leave one more key in Qt's pixmap cache each time (see fileDialog): the header gets the
+// first picture again, the same blank room before the name.
+class SteadyHeaderPictures : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        const QVariant data = QIdentityProxyModel::headerData(section, orientation, role);
+        if (role != Qt::DecorationRole || data.typeId() != QMetaType::QImage)
+            return data;
+        QIcon& kept = pictures_[{section, orientation}];
+        if (kept.isNull())
+            kept = QIcon(QPixmap::fromImage(data.value<QImage>()));
+        return kept;
+    }
+
+private:
+    mutable QHash<std::pair<int, Qt::Orientation>, QIcon> pictures_;
+};
 
 }  // namespace
 
@@ -30,12 +61,11 @@ QtDialogs::~QtDialogs() {
 
 std::optional<QString> QtDialogs::openFile(const QString& caption, const QString& filter) {
     QFileDialog& dialog = fileDialog(caption, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    setMode(dialog, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QString());
     // No name yet, as in a new dialog: the field still holds the last one chosen, and
     // selectFile cannot empty it.
-    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+    if (QLineEdit* name = nameField(dialog))
         name->clear();
     return ask(dialog);
 }
@@ -43,8 +73,7 @@ std::optional<QString> QtDialogs::openFile(const QString& caption, const QString
 std::optional<QString> QtDialogs::saveFile(const QString& caption, const QString& filter,
                                            const QString& suggestedName) {
     QFileDialog& dialog = fileDialog(caption, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    setMode(dialog, QFileDialog::AcceptSave, QFileDialog::AnyFile);
     // A name typed without its extension gets the one of the format; the dialog then asks
     // before replacing a file of that full name.
     dialog.setDefaultSuffix(QFileInfo(suggestedName).suffix());
@@ -55,12 +84,14 @@ std::optional<QString> QtDialogs::saveFile(const QString& caption, const QString
 // One file dialog serves every opening, over the window that is active at the time (the dialog
 // just closed may still count as the active one for a moment). A new QFileDialog comes with new
 // icons, and Qt 6.4 keeps the key of every icon picture it has cached, even once the picture
-// itself is dropped: 2 KB more for every dialog ever opened.
+// itself is dropped (QPixmapCache::clear keeps them too): 2 KB more for every dialog ever
+// opened. For the same reason the kept dialog draws no new picture from one opening to the next.
 QFileDialog& QtDialogs::fileDialog(const QString& caption, const QString& filter) {
     QWidget* window = QApplication::activeWindow();
-    if (!fileDialog_)
+    if (!fileDialog_) {
         fileDialog_ = new QFileDialog(window);
-    else if (window != fileDialog_ && window != fileDialog_->parentWidget())
+        fileDialog_->setProxyModel(new SteadyHeaderPictures(fileDialog_));
+    } else if (window != fileDialog_ && window != fileDialog_->parentWidget())
         fileDialog_->setParent(window, fileDialog_->windowFlags());
     fileDialog_->setWindowTitle(caption);
     fileDialog_->setDirectory(folder());
@@ -68,8 +99,34 @@ QFileDialog& QtDialogs::fileDialog(const QString& caption, const QString& filter
     return *fileDialog_;
 }
 
+// Qt rebuilds the dialog's buttons, with new icons, whenever the mode changes: they get back the
+// icons they were first drawn with.
+void QtDialogs::setMode(QFileDialog& dialog, QFileDialog::AcceptMode accept,
+                        QFileDialog::FileMode files) {
+    dialog.setFileMode(files);
+    if (dialog.acceptMode() == accept)
+        return;
+    dialog.setAcceptMode(accept);
+    auto* box = dialog.findChild<QDialogButtonBox*>();
+    for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>()) {
+        QIcon& kept = buttonIcons_[box->standardButton(button)];
+        if (kept.isNull())
+            kept = button->icon();
+        else
+            button->setIcon(kept);
+    }
+}
+
 std::optional<QString> QtDialogs::ask(QFileDialog& dialog) {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const int answer = dialog.exec();
+    // Links that Qt makes when the focus comes and takes back only when it leaves, and one more
+    // at every opening where it never leaves: Qt 6.4 drops the dialog's native window when it
+    // closes, focus and all; and a dialog closed before its window got the focus never took it
+    // from the name field.
+    QObject::disconnect(dialog.windowHandle(), SIGNAL(focusObjectChanged(QObject*)), qApp, nullptr);
+    if (QLineEdit* name = nameField(dialog); name && name->completer())
+        QObject::disconnect(name->completer(), nullptr, name, nullptr);
+    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
     PanelSettings settings(settingsFile_);

@@ -1,11 +1,12 @@
 // The real dialogs: Qt's file dialogs and message boxes over the active window.
 #pragma once
 
+#include <QFileDialog>
+#include <QHash>
+#include <QIcon>
 #include <QPointer>
 
 #include "services/services.h"
-
-class QFileDialog;
 
 namespace tintbook {
 
@@ -28,11 +29,13 @@ public:
 
 private:
     QFileDialog& fileDialog(const QString& caption, const QString& filter);
+    void setMode(QFileDialog& dialog, QFileDialog::AcceptMode accept, QFileDialog::FileMode files);
     std::optional<QString> ask(QFileDialog& dialog);
     QString folder();
 
     QString settingsFile_;
     QPointer<QFileDialog> fileDialog_;  // made at the first opening, kept for the next
+    QHash<int, QIcon> buttonIcons_;     // of its buttons, by standard button
 };
 
 // Bounds Qt's pixmap cache, where Qt keeps what it has drawn of icons and style elements, to

@@ -19,6 +19,20 @@
 
 #include "services/qt_dialogs.h"
 
+// GCC says AddressSanitizer is on with a macro, Clang through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define TINTBOOK_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TINTBOOK_ADDRESS_SANITIZER
+#endif
+#endif
+
+#ifdef TINTBOOK_ADDRESS_SANITIZER
+// AddressSanitizer's own count of the heap in use; GCC ships its library without the header.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace tintbook {
 namespace {
 
@@ -110,10 +124,14 @@ TEST(QtDialogs, OneFileDialogServesSavingAndOpeningInTurn) {
     EXPECT_EQ(shown.folder, files.path().toStdString());
 }
 
-// In use on the heap, in bytes.
+// In use on the heap, in bytes: AddressSanitizer's own count where it takes the place of malloc.
 long long HeapInUse() {
+#ifdef TINTBOOK_ADDRESS_SANITIZER
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+#else
     const struct mallinfo2 m = mallinfo2();
     return static_cast<long long>(m.uordblks + m.hblkhd);
+#endif
 }
 
 // A new QFileDialog comes with new icons, and Qt 6.4 keeps the key of every icon picture it has
@@ -158,6 +176,42 @@ TEST(QtDialogs, OpenedAndClosedHundredsOfTimesLeaveNothingBehind) {
     // the pictures of the list's header at every paint, a connection; 1 to 2.2 KB a round.
     EXPECT_LT(HeapInUse() - heapBefore, kRounds * 3584) << "bytes left by " << kRounds << " rounds";
     EXPECT_LE(QPixmapCache::totalUsed(), 1);
+}
+
+// The kept file dialog, opened hundreds of times for opening and for saving in turn, over the
+// main window and over a second one in turn, draws nothing new: Qt 6.4 keeps the key of every
+// new picture drawn for good. Changing the mode rebuilds the dialog's buttons with new icons,
+// and the file list's header gets a new blank picture at every paint; each left 300 to 1000
+// bytes an opening.
+TEST(QtDialogs, FileDialogOpenedHundredsOfTimesKeepsTheHeapLevel) {
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    BoundPixmapCache();
+    QMainWindow main;
+    QMainWindow information;
+    main.show();
+    information.show();
+    QtDialogs dialogs(config.filePath(QStringLiteral("Tintbook-ColorInfo.ini")));
+    const QString gpl = QStringLiteral("GIMP パレット (*.gpl)");
+    const auto open = [&](int i) {
+        QMainWindow& over = i % 4 < 2 ? main : information;
+        over.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&over));
+        EscapeWhenShown();
+        const std::optional<QString> chosen =
+            i % 2 == 0
+                ? dialogs.openFile(QStringLiteral("読み込み"), gpl)
+                : dialogs.saveFile(QStringLiteral("書き出し"), gpl, QStringLiteral("メモリー.gpl"));
+        EXPECT_EQ(chosen, std::nullopt);
+    };
+    for (int i = 0; i < 20; ++i)
+        open(i);  // what is made once and kept: the dialog, its icons, the style's pictures
+    const long long before = HeapInUse();
+    constexpr int kOpenings = 200;
+    for (int i = 0; i < kOpenings; ++i)
+        open(i);
+    // The allocator's own rounding and Qt's passing events: a few bytes an opening.
+    EXPECT_LT(HeapInUse() - before, kOpenings * 60) << "bytes left by " << kOpenings << " openings";
 }
 
 }  // namespace
