@@ -120,7 +120,7 @@ QImage TickStrip() {
 }
 
 QImage MakePicture(int id) {
-    const QColor black(0, 0, 0), white(255, 255, 255), grey(128, 128, 128);
+    const QColor black(0, 0, 0), white(255, 255, 255);
     switch (id) {
         case 168:
             return ResetIcon();  // apple
