@@ -108,7 +108,9 @@ void QtDialogs::setMode(QFileDialog& dialog, QFileDialog::AcceptMode accept,
         return;
     dialog.setAcceptMode(accept);
     auto* box = dialog.findChild<QDialogButtonBox*>();
-    for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>()) {
+    if (!box)
+        return;
+    for (QAbstractButton* button : box->buttons()) {
         QIcon& kept = buttonIcons_[box->standardButton(button)];
         if (kept.isNull())
             kept = button->icon();
