@@ -135,10 +135,10 @@ long long HeapInUse() {
 }
 
 // A new QFileDialog comes with new icons, and Qt 6.4 keeps the key of every icon picture it has
-// cached, even once the picture is dropped: 2 KB for every dialog opened, 4.7 KB a round, were
-// each opening a new dialog. Qt's pixmap cache itself stays within the program's bound;
-// totalUsed is Qt's own hook for its cache tests, in a coarse unit (about a thousand small
-// pixmaps, or 1 MB).
+// cached, even once the picture is dropped: 2 KB for every dialog opened, were each opening a
+// new dialog. The message boxes are made anew at each call and must draw nothing new. Qt's pixmap
+// cache itself stays within the program's bound; totalUsed is Qt's own hook for its cache tests, in
+// a coarse unit (about a thousand small pixmaps, or 1 MB).
 TEST(QtDialogs, OpenedAndClosedHundredsOfTimesLeaveNothingBehind) {
     // The file dialog remembers its state in Qt's own settings file: not the user's.
     const QTemporaryDir config;
@@ -159,6 +159,12 @@ TEST(QtDialogs, OpenedAndClosedHundredsOfTimesLeaveNothingBehind) {
                   std::nullopt);
         EscapeWhenShown();
         dialogs.warn(QStringLiteral("警告"), QStringLiteral("読めません"));
+        EscapeWhenShown();
+        dialogs.inform(QStringLiteral("書き出し"), QStringLiteral("書き出しました"));
+        EscapeWhenShown();
+        EXPECT_EQ(dialogs.choose(QStringLiteral("読み込み"), QStringLiteral("どちらに?"),
+                                 {QStringLiteral("メモリー"), QStringLiteral("混色")}),
+                  std::nullopt);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     const auto census = [&window] {
@@ -172,9 +178,9 @@ TEST(QtDialogs, OpenedAndClosedHundredsOfTimesLeaveNothingBehind) {
     for (int i = 0; i < kRounds; ++i)
         round();
     EXPECT_EQ(census(), before);
-    // Qt still leaves a little at each opening, the more the busier the machine: the keys of
-    // the pictures of the list's header at every paint, a connection; 1 to 2.2 KB a round.
-    EXPECT_LT(HeapInUse() - heapBefore, kRounds * 3584) << "bytes left by " << kRounds << " rounds";
+    // Five dialogs a round; as for the file dialog below, a few bytes an opening.
+    EXPECT_LT(HeapInUse() - heapBefore, kRounds * 5 * 60)
+        << "bytes left by " << kRounds << " rounds";
     EXPECT_LE(QPixmapCache::totalUsed(), 1);
 }
 
