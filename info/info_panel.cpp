@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "color/css.h"
@@ -53,6 +54,13 @@ constexpr std::array<FormRow, InfoPanel::kFormCount> kForms{{
     {"OKLCH", CssOklch},
     {"CSS 色名", Keyword},
 }};
+// A line edit keeps every key typed into it for Undo for as long as it lives; once a search is
+// done, its history goes and the text stays, so that a long session's searches do not pile up.
+void ForgetEdits(QLineEdit* field) {
+    const QSignalBlocker quiet(field);
+    field->setText(field->text());
+}
+
 constexpr std::array<const char*, 3> kCatalogCaptions{"Web カラー", "JIS 英名", "JIS 和名"};
 constexpr std::array<const char*, 4> kVerdictCaptions{
     "通常の文字 AA（4.5:1）", "通常の文字 AAA（7:1）", "大きな文字 AA（3:1）",
@@ -286,6 +294,7 @@ void InfoPanel::BuildSearch(QGridLayout* grid) {
         ShowCandidates();
         if (!hits_.empty())
             PickHit(hits_.front());
+        ForgetEdits(search);
     });
     grid->addWidget(search, 1, 0);
     searchStatus = new QLabel(this);

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -25,11 +26,13 @@
 #include "color/css_keywords.h"
 #include "info/info_panel.h"
 #include "tests/fakes.h"
+#include "tests/heap_in_use.h"
 
 namespace tintbook {
 namespace {
 
 using testing::FakeWindow;
+using testing::HeapInUse;
 
 constexpr Color kSlate = RGB(0x2F, 0x4F, 0x4F);
 
@@ -645,6 +648,35 @@ TEST_F(InfoWindow, PicksSearchesAndReopeningsLeaveNothingBehind) {
     for (int i = 1; i <= 150; ++i)
         round(i);
     EXPECT_EQ(census(), before);
+}
+
+// The user types one search over the last (Ctrl+A, then the text) and takes the first hit with
+// Return, hundreds of times. A line edit keeps every key for Undo as long as it lives; once a
+// search is taken the field starts afresh, its text kept.
+TEST_F(InfoWindow, SearchesTypedOverAndOverKeepTheHeapLevel) {
+    open();
+    panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    panel->search->setFocus();
+    const std::array searches{"tomato", "sakura", "#f63", "slate"};
+    const auto search = [this, &searches](int i) {
+        QTest::keyClick(panel->search, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(panel->search, QString::fromLatin1(searches[std::size_t(i) % 4]));
+        QTest::keyClick(panel->search, Qt::Key_Return);
+        Settle();
+        f.speech.spoken.clear();  // the fake's own record of each name said
+        f.sound.played.clear();
+    };
+    for (int i = 0; i < 20; ++i)
+        search(i);  // what is made once and kept: the hits' texts, the history's entries
+    EXPECT_EQ(panel->search->text(), QStringLiteral("slate"));
+    EXPECT_FALSE(panel->search->isUndoAvailable());
+    EXPECT_EQ(w.selectColor, RGB(0x70, 0x80, 0x90));  // SlateGray, the first hit
+    const long long before = HeapInUse();
+    constexpr int kSearches = 300;
+    for (int i = 0; i < kSearches; ++i)
+        search(i);
+    EXPECT_LT(HeapInUse() - before, kSearches * 30) << "bytes left by " << kSearches << " searches";
 }
 
 // The CSS names table against Qt's own list of SVG colour names. Qt 6.4 lists "transparent",

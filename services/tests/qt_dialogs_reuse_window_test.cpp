@@ -12,29 +12,17 @@
 #include <QPixmapCache>
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <optional>
 #include <string>
 
 #include "services/qt_dialogs.h"
-
-// GCC says AddressSanitizer is on with a macro, Clang through __has_feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define TINTBOOK_ADDRESS_SANITIZER
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TINTBOOK_ADDRESS_SANITIZER
-#endif
-#endif
-
-#ifdef TINTBOOK_ADDRESS_SANITIZER
-// AddressSanitizer's own count of the heap in use; GCC ships its library without the header.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "tests/heap_in_use.h"
 
 namespace tintbook {
 namespace {
+
+using testing::HeapInUse;
 
 // Escape on the dialog once it is up, as the user presses it; the dialog is painted first, so
 // that its icons are drawn as on a screen.
@@ -122,16 +110,6 @@ TEST(QtDialogs, OneFileDialogServesSavingAndOpeningInTurn) {
     EXPECT_EQ(shown.mode, QFileDialog::AcceptSave);
     EXPECT_EQ(shown.suffix, "json");
     EXPECT_EQ(shown.folder, files.path().toStdString());
-}
-
-// In use on the heap, in bytes: AddressSanitizer's own count where it takes the place of malloc.
-long long HeapInUse() {
-#ifdef TINTBOOK_ADDRESS_SANITIZER
-    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 m = mallinfo2();
-    return static_cast<long long>(m.uordblks + m.hblkhd);
-#endif
 }
 
 // A new QFileDialog comes with new icons, and Qt 6.4 keeps the key of every icon picture it has
