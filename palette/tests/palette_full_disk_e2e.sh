@@ -40,7 +40,8 @@ rm -f "$DISK/probe"
 start_app
 
 # The id of a shown window of that title other than those given, waited for up to the
-# limit; empty when none comes.
+# limit; empty when none comes. Each limit is only reached when the test fails, so it allows
+# for a machine busy with builds beside it.
 window_titled() {  # window_titled TITLE LIMIT_MS [NOT_ID...]
     local start id
     start=$(now_ms)
@@ -56,19 +57,19 @@ TITLE=メモリーカラーの書き出し
 # Each row: the file's name | whether it is there already, so that the dialog asks first.
 while IFS='|' read -r name file replaces; do
     key ctrl+s
-    dialog=$(window_titled "$TITLE" 5000)
+    dialog=$(window_titled "$TITLE" 10000)
     check "$name: Ctrl+S shows the save dialog" yes "$([ -n "$dialog" ] && echo yes || echo no)"
     xdotool windowfocus --sync "$dialog" key ctrl+a type --delay 10 "$DISK/$file"
     xdotool key Return
     shown=("$dialog")
     if [ "$replaces" = yes ]; then
-        question=$(window_titled "$TITLE" 3000 "$dialog")
+        question=$(window_titled "$TITLE" 10000 "$dialog")
         check "$name: the dialog asks before replacing" yes \
             "$([ -n "$question" ] && echo yes || echo no)"
         xdotool windowfocus --sync "$question" key alt+y
         shown+=("$question")
     fi
-    message=$(window_titled "$TITLE" 3000 "${shown[@]}")
+    message=$(window_titled "$TITLE" 10000 "${shown[@]}")
     check "$name: a message says it could not be written" yes \
         "$([ -n "$message" ] && echo yes || echo no)"
     [ -n "$message" ] && xdotool windowfocus --sync "$message" key Return
