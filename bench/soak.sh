@@ -15,6 +15,11 @@
 # of the process with gdb (malloc_stats), which tells growth of live data from memory the
 # allocator keeps. SOAK_TRIM=1 has malloc give back what it holds free at the end (malloc_trim,
 # through gdb) and reports again. SOAK_SHOT=FILE.png takes a screenshot at the end.
+# SOAK_HEAPTRACK=FILE attaches heaptrack (Debian's) to the program after the first sample, once
+# its caches have filled, and writes FILE.zst when it ends: `heaptrack_print -f FILE.zst -l`
+# then lists what was allocated after that and is still held, by where it was allocated. What it
+# ascribes to espeak-ng's voice setting is not held in fact: heaptrack, attached late, does not
+# see espeak-ng free the copies it queues.
 set -euo pipefail
 build=${1:-build}
 minutes=${2:-10}
@@ -217,6 +222,10 @@ while [ $((SECONDS - start)) -lt "$duration" ]; do
     if [ $((SECONDS - start)) -ge "$next" ]; then
         report $((SECONDS - start)) "$actions"
         next=$((next + sample_every))
+        if [ -n "${SOAK_HEAPTRACK:-}" ] && [ -z "${profiler:-}" ]; then
+            heaptrack -o "$SOAK_HEAPTRACK" -p "$app" >"$work/heaptrack.log" 2>&1 &
+            profiler=$!
+        fi
     fi
 done
 report $((SECONDS - start)) "$actions"
@@ -225,4 +234,10 @@ if [ "${SOAK_TRIM:-0}" = 1 ]; then
     gdb -p "$app" -batch -ex 'call (int) malloc_trim(0)' >/dev/null 2>&1 || true
     echo "after malloc_trim(0), which gives back what malloc holds free:"
     report $((SECONDS - start)) "$actions"
+fi
+if [ -n "${profiler:-}" ]; then
+    # Ended here, heaptrack counts what the program still holds as never freed.
+    kill "$app"
+    wait "$profiler" || cat "$work/heaptrack.log" >&2
+    echo "heaptrack: $SOAK_HEAPTRACK.zst"
 fi
