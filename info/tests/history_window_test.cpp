@@ -2,6 +2,7 @@
 // services: what counts and in which order, the limit, the next run, a slider drag and Alt
 // counted once, and an entry picked again and dragged.
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -172,10 +173,23 @@ TEST_F(History, ASliderDragCountsOnceAtTheRelease) {
     EXPECT_NE(released, RGB(0, 0, 0));
     EXPECT_EQ(run.listed(), (std::vector<Color>{released}));
 
-    // A key held on the slider repeats faster than the quiet: one entry too.
+    // A key held on the slider repeats faster than the quiet: one entry too. On a loaded
+    // machine one key may take longer than the quiet to handle, and the history rightly counts
+    // the colour it rested on; such a run says nothing of the repeat.
     green->setFocus();
-    for (int k = 0; k < 10; ++k)
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> ends{clock.elapsed()};
+    for (int k = 0; k < 10; ++k) {
         QTest::keyClick(green, Qt::Key_Right, {}, 20);
+        ends.push_back(clock.elapsed());
+    }
+    // Two colours in a row come within two keys' handling.
+    qint64 longestGap = 0;
+    for (std::size_t k = 2; k < ends.size(); ++k)
+        longestGap = std::max(longestGap, ends[k] - ends[k - 2]);
+    if (longestGap >= PickHistory::kQuiet.count())
+        GTEST_SKIP() << "two keys took " << longestGap << " ms, longer than the quiet";
     EXPECT_EQ(run.listed(), (std::vector<Color>{run.w.selectColor, released}));
 }
 
