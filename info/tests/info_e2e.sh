@@ -26,8 +26,7 @@ sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$PANEL")"
 PX=$X PY=$Y PW=$WIDTH
 snap
-sample=$(convert "$WORK/shot.png" -crop "1x1+$((PX + 30))+$((PY + 24))" -depth 8 txt:- |
-    tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | tr -d '#' | tr a-f A-F)
+sample=$(screen_pixels $((PX + 30)) $((PY + 24)) 1 1 | cut -d'#' -f2)
 check "the panel shows the pick" 2F4F4F "$sample"
 
 # The copy buttons stand at the right edge of the first column, which the 300-pixel column of

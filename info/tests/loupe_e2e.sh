@@ -27,8 +27,7 @@ rest_at() {
     sleep 0.4
 }
 root_pixel() {
-    convert "$WORK/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 |
-        grep -o '#[0-9A-Fa-f]\{6\}' | tr -d '#' | tr a-f A-F
+    screen_pixels "$1" "$2" 1 1 | cut -d'#' -f2
 }
 rest_at 300 950
 snap

@@ -29,11 +29,11 @@ check "the pair passes AA for normal vision" $'ratio\t4.86\nAA\tpass' \
 
 snap
 eval "$(xdotool getwindowgeometry --shell "$PANEL")"
-# Every pixel of the panel, once: "x,y: (...)  #RRGGBB ...".
-convert "$WORK/shot.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -depth 8 txt:- >"$WORK/panel.txt"
+# Every pixel of the panel, once: "x,y: #RRGGBB".
+screen_pixels "$X" "$Y" "$WIDTH" "$HEIGHT" >"$WORK/panel.txt"
 
 # The pixel rows of the panel (first and last) where the warning badge's colour is painted.
-badge=$(grep -i " #FFC107 " "$WORK/panel.txt" | cut -d, -f2 | cut -d: -f1 | sort -n | sed -n '1p;$p' |
+badge=$(grep " #FFC107$" "$WORK/panel.txt" | cut -d, -f2 | cut -d: -f1 | sort -n | sed -n '1p;$p' |
     paste -sd' ' || true)
 check "one warning badge shows" yes \
     "$([ -n "$badge" ] && [ $((${badge#* } - ${badge% *})) -lt 24 ] && echo yes || echo no)"
@@ -43,11 +43,11 @@ middle=$(((${badge% *} + ${badge#* }) / 2))
 # How many pixels of a colour the longest pixel row of the panel holds, and the one through the
 # badge's middle: a viewer's sample paints its simulated background some 80 pixels wide.
 widest() {  # widest RRGGBB
-    { grep -i " #$1 " "$WORK/panel.txt" || true; } | cut -d, -f2 | cut -d: -f1 | uniq -c |
+    { grep -i " #$1$" "$WORK/panel.txt" || true; } | cut -d, -f2 | cut -d: -f1 | uniq -c |
         sort -n | tail -1 | awk '{print $1 + 0}'
 }
 beside_badge() {  # beside_badge RRGGBB
-    { grep -i "^[0-9]*,$middle: .* #$1 " "$WORK/panel.txt" || true; } | wc -l
+    { grep -i "^[0-9]*,$middle: #$1$" "$WORK/panel.txt" || true; } | wc -l
 }
 for viewer in protan deutan tritan achroma; do
     back=$("$TINTBOOK" --simulate "$viewer" lime | tr -d '#' | tr a-f A-F)

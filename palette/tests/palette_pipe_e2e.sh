@@ -22,9 +22,8 @@ TITLE=メモリーカラーの読み込み
 # The colours of the 20 memory slots, from the last snap: the middle of each, 22 pixels apart
 # on one line.
 slots() {
-    convert "$WORK/shot.png" -crop "440x1+$((CX + 304))+$((CY + 769))" -depth 8 txt:- |
-        awk -F'[,:]' 'NR > 1 && $1 % 22 == 10 {print $0}' | grep -o '#[0-9A-Fa-f]\{6\}' |
-        paste -sd' '
+    screen_pixels $((CX + 304)) $((CY + 769)) 440 1 | awk -F'[,:]' '$1 % 22 == 10' |
+        grep -o '#[0-9A-F]\{6\}' | paste -sd' '
 }
 
 mkfifo "$WORK/colours.gpl"

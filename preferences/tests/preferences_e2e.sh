@@ -37,14 +37,6 @@ watch_saves() {
 }
 saves() { grep -cE '^(CREATE|MOVED_TO) Tintbook\.Pref$' "$WORK/saves.log" || true; }
 
-# Whether a colour shows in a rectangle of the last snap (window coordinates).
-shows() {  # shows HEX LEFT TOP WIDTH HEIGHT
-    local n
-    n=$(convert "$WORK/shot.png" -crop "$4x$5+$((CX + $2))+$((CY + $3))" -depth 8 \
-        -unique-colors txt:- | grep -ci "#$1" || true)
-    [ "$n" -gt 0 ] && echo yes || echo no
-}
-
 slot_x() { echo $((304 + 22 * $1 + 10)); }
 SLOT=5
 SLOT_Y=769
@@ -95,7 +87,7 @@ check "the window comes back where it was" "$left $top" "$WX $WY"
 snap
 for i in 0 1 2; do
     # shellcheck disable=SC2086
-    check "sample text $i in the saved colour" yes "$(shows 2F4F4F ${SAMPLE_TEXTS[$i]})"
+    check "sample text $i in the saved colour" yes "$(region_has 2F4F4F ${SAMPLE_TEXTS[$i]})"
 done
 check "memory slot $SLOT" 2F4F4F "$(pixel "$(slot_x $SLOT)" $SLOT_Y)"
 check "memory slot $((SLOT - 1))" FFFFFF "$(pixel "$(slot_x $((SLOT - 1)))" $SLOT_Y)"

@@ -99,12 +99,18 @@ key() {
     sleep 0.2
 }
 
-snap() { import -window root "$WORK/shot.png"; }
+: "${SHOT:?set SHOT to the screen reader the tests are built with}"
+snap() { "$SHOT" grab "$WORK/shot.ppm"; }
+
+# Each pixel of a rectangle of the last snap, a line each: "x,y: #RRGGBB", x and y from the
+# rectangle's corner; screen coordinates.
+screen_pixels() {  # screen_pixels LEFT TOP WIDTH HEIGHT
+    "$SHOT" pixels "$WORK/shot.ppm" "$@"
+}
 
 # The colour of one pixel of the last snap, as six upper-case hex digits; window coordinates.
 pixel() {
-    convert "$WORK/shot.png" -crop "1x1+$((CX + $1))+$((CY + $2))" -depth 8 txt:- |
-        tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr -d '#' | tr a-f A-F
+    screen_pixels $((CX + $1)) $((CY + $2)) 1 1 | cut -d'#' -f2
 }
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
@@ -139,13 +145,11 @@ finish() {
 region_has() {  # region_has HEX LEFT TOP WIDTH HEIGHT
     # Read whole before the search: grep -q stopping early would fail the pipe under pipefail.
     local colours
-    colours=$(convert "$WORK/shot.png" -crop "$4x$5+$((CX + $2))+$((CY + $3))" -depth 8 \
-        -unique-colors txt:-)
-    grep -qi "#$1" <<<"$colours" && echo yes || echo no
+    colours=$(screen_pixels $((CX + $2)) $((CY + $3)) "$4" "$5")
+    grep -qi "#$1$" <<<"$colours" && echo yes || echo no
 }
 
 # A fingerprint of a rectangle of the last snap (window coordinates).
 region_sum() {  # region_sum LEFT TOP WIDTH HEIGHT
-    convert "$WORK/shot.png" -crop "$3x$4+$((CX + $1))+$((CY + $2))" -depth 8 rgb:- | md5sum |
-        cut -d' ' -f1
+    screen_pixels $((CX + $1)) $((CY + $2)) "$3" "$4" | md5sum | cut -d' ' -f1
 }
