@@ -26,7 +26,7 @@ sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$PANEL")"
 PX=$X PY=$Y PW=$WIDTH
 snap
-sample=$(screen_pixels $((PX + 30)) $((PY + 24)) 1 1 | cut -d'#' -f2)
+sample=$(screen_pixel $((PX + 30)) $((PY + 24)))
 check "the panel shows the pick" 2F4F4F "$sample"
 
 # The copy buttons stand at the right edge of the first column, which the 300-pixel column of

@@ -26,12 +26,9 @@ rest_at() {
     xdotool mousemove --sync "$1" "$2"
     sleep 0.4
 }
-root_pixel() {
-    screen_pixels "$1" "$2" 1 1 | cut -d'#' -f2
-}
 rest_at 300 950
 snap
-check "the pointer rests on a white square" FFFFFF "$(root_pixel 300 950)"
+check "the pointer rests on a white square" FFFFFF "$(screen_pixel 300 950)"
 check "the colour under the mouse is the 3 x 3 average, five white of nine" 8E8E8E \
     "$(pixel 115 133)"
 

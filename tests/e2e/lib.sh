@@ -108,10 +108,11 @@ screen_pixels() {  # screen_pixels LEFT TOP WIDTH HEIGHT
     "$SHOT" pixels "$WORK/shot.ppm" "$@"
 }
 
-# The colour of one pixel of the last snap, as six upper-case hex digits; window coordinates.
-pixel() {
-    screen_pixels $((CX + $1)) $((CY + $2)) 1 1 | cut -d'#' -f2
-}
+# The colour of one pixel of the last snap, as six upper-case hex digits; screen coordinates.
+screen_pixel() { screen_pixels "$1" "$2" 1 1 | cut -d'#' -f2; }
+
+# The same in window coordinates.
+pixel() { screen_pixel $((CX + $1)) $((CY + $2)); }
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
